@@ -1,0 +1,66 @@
+#pragma once
+// The picture of a display target as the film player drew it: the frame scaled
+// to the display rectangle, on the window's background. Analyses read pixels from
+// here, never from the screen, so a covered or moved window reads the same.
+// Marks the program sets (crosses, found pixels) live in a separate layer that is
+// shown on screen but never changes what a read returns.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+
+namespace motra {
+
+class FrameSurface {
+public:
+    // The value a read outside the picture returns: every bit set, which splits
+    // into red, green and blue 255.
+    static constexpr uint32_t kInvalid = 0xFFFFFFFFu;
+
+    FrameSurface();
+
+    // Size of the display target's client area; new area shows the background.
+    void Resize(const QSize& size);
+    QSize Size() const { return picture_.size(); }
+
+    void SetBackground(QColor c);
+    QColor Background() const { return background_; }
+
+    // Draws a decoded frame scaled (nearest neighbour) into rect; the rest of the
+    // surface shows the background. Clears the marks: a newly drawn frame covers them.
+    void DrawFrame(const QImage& frame, const QRect& rect);
+    // Forgets the frame: the surface shows only the background.
+    void Clear();
+
+    // Colour value of one pixel: red in the lowest byte, green next, blue third.
+    uint32_t Pixel(int x, int y) const;
+    // Sets a mark pixel (colour value as blue*65536 + green*256 + red); dropped outside.
+    void SetPixel(int x, int y, uint32_t colour);
+    void ClearMarks();
+
+    // Copy of the rectangle (0, 0, w, h) of the picture as shown (frame with marks).
+    QImage Copy(int w, int h) const;
+
+    const QImage& Picture() const { return picture_; }  // frame and background, no marks
+    const QImage& Marks() const { return marks_; }       // ARGB32, transparent where unmarked
+
+    // The analyses take the picture for the length of one operation (the "device
+    // context"); whoever takes it gives it back.
+    void Hold() { held_ = true; }
+    void Release() { held_ = false; }
+    bool Held() const { return held_; }
+
+private:
+    QImage picture_;
+    QImage marks_;
+    QColor background_;
+    bool held_ = false;
+};
+
+// Colour value helpers: red lowest byte.
+inline uint32_t ColourValue(int r, int g, int b) { return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16); }
+inline int RedOf(uint32_t c) { return int(c & 0xFF); }
+inline int GreenOf(uint32_t c) { return int((c >> 8) & 0xFF); }
+inline int BlueOf(uint32_t c) { return int((c >> 16) & 0xFF); }
+
+}  // namespace motra

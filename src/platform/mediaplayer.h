@@ -1,0 +1,81 @@
+#pragma once
+// The film player: opens an AVI film, seeks frame-exactly and synchronously, plays
+// a stretch at the film's frame rate and draws each frame into its display target.
+// Positions run 0 ... Length(); Length() is the end of the film and shows the last
+// frame. Frame numbers come from an index built when the film is opened, never from
+// the container's time stamps alone.
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+namespace motra {
+
+class VideoDisplay;
+class FilmDecoder;
+
+class MediaPlayer : public QObject {
+    Q_OBJECT
+public:
+    enum class Mode { NotReady, Stopped, Playing };
+
+    explicit MediaPlayer(QObject* parent = nullptr);
+    ~MediaPlayer() override;
+
+    // Opens the film (closing one already open). On failure returns false, leaves
+    // no film open and puts a message for the user into *error.
+    bool Open(const QString& fileName, QString* error);
+    void Close();
+    bool IsOpen() const;
+    QString FileName() const;
+
+    // Where frames are drawn; nullptr draws nowhere. Setting a display draws the
+    // current frame into it at once.
+    void SetDisplay(VideoDisplay* display);
+    VideoDisplay* Display() const { return display_; }
+
+    // Destination rectangle inside the display. Right after opening it is
+    // (0, 0, natural width, natural height).
+    QRect DisplayRect() const { return displayRect_; }
+    void SetDisplayRect(const QRect& r);
+
+    int Length() const;      // frames in the film (0 with no film)
+    int Position() const;    // current position, 0 ... Length()
+    // Seeks and returns when the frame is decoded and drawn. Outside 0 ... Length()
+    // or with no film open it does nothing and returns false.
+    bool SetPosition(int frame);
+    void Next() { SetPosition(Length()); }    // to the end
+    void Previous() { SetPosition(0); }       // to the start
+
+    // Plays from 'from' to 'to' at the film's frame rate, then emits Notify().
+    // Play() with from = -1 plays from the current position to the end.
+    void Play(int from = -1, int to = -1);
+    void Stop();
+    Mode GetMode() const;
+
+    double FrameRate() const;   // frames per second as the film states it (25 if unknown)
+    QSize NaturalSize() const;  // the film's picture size
+
+    // Frames decoded since opening; lets tests and the benchmark see that a step
+    // to the next frame decodes one frame only.
+    long long DecodedFrames() const;
+
+signals:
+    void Notify();              // a Play() reached its end (or was stopped)
+    void PositionChanged(int);  // after every completed seek or played frame
+
+private:
+    void DrawCurrent();
+    void PlayTick();
+
+    std::unique_ptr<FilmDecoder> decoder_;
+    VideoDisplay* display_ = nullptr;
+    QRect displayRect_;
+    int position_ = 0;
+    int playEnd_ = 0;
+    bool playing_ = false;
+    QTimer playTimer_;
+};
+
+}  // namespace motra
