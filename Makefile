@@ -17,7 +17,7 @@ run: build
 	cd $(BUILD) && ./motra
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
 	$(BUILD)/bench/seek_bench

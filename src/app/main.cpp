@@ -1,5 +1,27 @@
+// Motra: measures the motion of one object filmed on video.
 #include <QApplication>
+
+#include "motraresources.h"
+#include "platform/sound.h"
+#include "workbench/forms.h"
+#include "workbench/unit1.h"
+
 int main(int argc, char** argv) {
+    // The windows are placed by screen position, which only X11 honours; where a
+    // Wayland session also offers X11 and nobody asked for a platform, take X11.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    // One window pixel is one picture pixel, whatever the desktop's scaling.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Devir3"));
+    motra::InitResources();
+    motra::InitSounds();
+    motra::CreateForms();
+    QObject::connect(Form1, &TForm1::Closed, &app, &QApplication::quit, Qt::QueuedConnection);
+    Form1->showMaximized();
+    const int rc = app.exec();
+    motra::DestroyForms();
+    return rc;
 }

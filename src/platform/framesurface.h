@@ -54,6 +54,8 @@ private:
     QImage picture_;
     QImage marks_;
     QColor background_;
+    QRect frameRect_;      // where the last frame was drawn; empty with none
+    bool marked_ = false;  // the marks layer holds anything
     bool held_ = false;
 };
 

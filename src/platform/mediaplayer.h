@@ -68,9 +68,12 @@ signals:
 private:
     void DrawCurrent();
     void PlayTick();
+    void FinishPlay();
 
     std::unique_ptr<FilmDecoder> decoder_;
+    QString fileName_;
     VideoDisplay* display_ = nullptr;
+    QMetaObject::Connection displayGone_;  // forgets a display that is destroyed
     QRect displayRect_;
     int position_ = 0;
     int playEnd_ = 0;

@@ -1,1 +1,52 @@
 #include "guitestsupport.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include "motraresources.h"
+#include "platform/sound.h"
+#include "workbench/forms.h"
+#include "workbench/unit1.h"
+#include "workbench/unit3.h"
+
+namespace motra::guitest {
+
+Workbench::Workbench() {
+    motra::InitResources();
+    motra::InitSounds();
+    sink_.message = [this](const QString& text) { messages << text; };
+    sink_.question = [](const QString&) { return false; };
+    sink_.openFile = [this](const QString&) { return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst(); };
+    sink_.saveFile = [](const QString&) { return QString(); };
+    motra::SetDialogSink(&sink_);
+    motra::CreateForms();
+    Form1->show();
+}
+
+Workbench::~Workbench() {
+    motra::DestroyForms();
+    motra::SetDialogSink(nullptr);
+}
+
+QString MakeFilm(const QString& dir, const QString& name, fixtures::FixtureSpec spec) {
+    spec.path = (dir + QLatin1Char('/') + name).toStdString();
+    std::string error;
+    if (!fixtures::WriteFixtureFilm(spec, &error)) {
+        qWarning("fixture film %s: %s", qPrintable(name), error.c_str());
+        return QString();
+    }
+    return QString::fromStdString(spec.path);
+}
+
+int ShownStamp() {
+    const QImage& pic = Form3->Display->Surface().Picture();
+    const QImage img = pic.convertToFormat(QImage::Format_RGB32);
+    return fixtures::ReadStampedFrameNumber(img.constBits(), int(img.bytesPerLine()), img.width(), img.height());
+}
+
+void LoadFilm(Workbench& wb, const QString& path) {
+    wb.openAnswers << path;
+    Form1->MenueFilmladen1Click();
+}
+
+}  // namespace motra::guitest

@@ -1,0 +1,123 @@
+#include "platform/framesurface.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace motra {
+
+FrameSurface::FrameSurface() : background_(236, 233, 216) {}
+
+void FrameSurface::Resize(const QSize& size) {
+    const QSize s(std::max(0, size.width()), std::max(0, size.height()));
+    if (s == picture_.size()) return;
+    QImage picture(s, QImage::Format_RGB32);
+    picture.fill(background_);
+    QImage marks(s, QImage::Format_ARGB32);
+    marks.fill(Qt::transparent);
+    if (!picture_.isNull() && !s.isEmpty()) {
+        // What was drawn stays where it was; only new area shows the background.
+        QPainter p(&picture);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, picture_);
+        p.end();
+        QPainter m(&marks);
+        m.setCompositionMode(QPainter::CompositionMode_Source);
+        m.drawImage(0, 0, marks_);
+    }
+    picture_ = picture;
+    marks_ = marks;
+    frameRect_ = frameRect_.intersected(QRect(QPoint(0, 0), s));
+}
+
+void FrameSurface::SetBackground(QColor c) {
+    background_ = c;
+    if (picture_.isNull()) return;
+    // Repaint the background around the frame, leaving the frame as drawn.
+    QPainter p(&picture_);
+    const QRect all(QPoint(0, 0), picture_.size());
+    if (frameRect_.isEmpty()) {
+        p.fillRect(all, c);
+        return;
+    }
+    p.setClipRegion(QRegion(all).subtracted(QRegion(frameRect_)));
+    p.fillRect(all, c);
+}
+
+void FrameSurface::DrawFrame(const QImage& frame, const QRect& rect) {
+    ClearMarks();
+    if (picture_.isNull()) return;
+    const QRect all(QPoint(0, 0), picture_.size());
+    const QRect dst = rect.intersected(all);
+    if (frame.isNull() || rect.width() <= 0 || rect.height() <= 0 || dst.isEmpty()) {
+        picture_.fill(background_);
+        frameRect_ = QRect();
+        return;
+    }
+    if (dst != all) {
+        QPainter p(&picture_);
+        p.setClipRegion(QRegion(all).subtracted(QRegion(dst)));
+        p.fillRect(all, background_);
+    }
+    const QImage src = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32
+                           ? frame
+                           : frame.convertToFormat(QImage::Format_RGB32);
+    const int fw = src.width(), fh = src.height();
+    // Nearest neighbour: every pixel drawn is one of the frame's own colours, so a
+    // colour picked on a reduced picture exists in the full one.
+    if (rect.width() == fw && rect.height() == fh) {
+        for (int y = dst.top(); y <= dst.bottom(); ++y) {
+            const auto* s = reinterpret_cast<const uint32_t*>(src.constScanLine(y - rect.top()));
+            auto* d = reinterpret_cast<uint32_t*>(picture_.scanLine(y));
+            std::memcpy(d + dst.left(), s + (dst.left() - rect.left()), size_t(dst.width()) * 4);
+        }
+    } else {
+        std::vector<int> xs(size_t(dst.width()));
+        for (int x = dst.left(); x <= dst.right(); ++x)
+            xs[size_t(x - dst.left())] = int((int64_t(x - rect.left()) * fw) / rect.width());
+        for (int y = dst.top(); y <= dst.bottom(); ++y) {
+            const int sy = int((int64_t(y - rect.top()) * fh) / rect.height());
+            const auto* s = reinterpret_cast<const uint32_t*>(src.constScanLine(sy));
+            auto* d = reinterpret_cast<uint32_t*>(picture_.scanLine(y)) + dst.left();
+            for (size_t i = 0; i < xs.size(); ++i) d[i] = s[xs[i]] | 0xFF000000u;
+        }
+    }
+    frameRect_ = dst;
+}
+
+void FrameSurface::Clear() {
+    ClearMarks();
+    picture_.fill(background_);
+    frameRect_ = QRect();
+}
+
+uint32_t FrameSurface::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= picture_.width() || y >= picture_.height()) return kInvalid;
+    const QRgb c = reinterpret_cast<const QRgb*>(picture_.constScanLine(y))[x];
+    return ColourValue(qRed(c), qGreen(c), qBlue(c));
+}
+
+void FrameSurface::SetPixel(int x, int y, uint32_t colour) {
+    if (x < 0 || y < 0 || x >= marks_.width() || y >= marks_.height()) return;
+    reinterpret_cast<QRgb*>(marks_.scanLine(y))[x] = qRgba(RedOf(colour), GreenOf(colour), BlueOf(colour), 255);
+    marked_ = true;
+}
+
+void FrameSurface::ClearMarks() {
+    if (!marked_) return;
+    marks_.fill(Qt::transparent);
+    marked_ = false;
+}
+
+QImage FrameSurface::Copy(int w, int h) const {
+    QImage out(std::max(0, w), std::max(0, h), QImage::Format_RGB32);
+    if (out.isNull()) return out;
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawImage(0, 0, picture_);
+    if (marked_) p.drawImage(0, 0, marks_);
+    return out;
+}
+
+}  // namespace motra

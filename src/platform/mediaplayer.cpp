@@ -1,0 +1,144 @@
+#include "platform/mediaplayer.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "platform/filmdecoder.h"
+#include "platform/videodisplay.h"
+
+namespace motra {
+
+MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) {
+    playTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&playTimer_, &QTimer::timeout, this, &MediaPlayer::PlayTick);
+}
+
+MediaPlayer::~MediaPlayer() = default;
+
+bool MediaPlayer::Open(const QString& fileName, QString* error) {
+    Close();
+    QString reason;
+    try {
+        auto decoder = std::make_unique<FilmDecoder>();
+        std::string why;
+        if (decoder->Open(QFile::encodeName(fileName).toStdString(), &why)) {
+            decoder_ = std::move(decoder);
+            fileName_ = fileName;
+            position_ = 0;
+            displayRect_ = QRect(QPoint(0, 0), decoder_->Size());
+            const double fps = decoder_->FrameRate();
+            playTimer_.setInterval(std::max(1, int(std::lround(1000.0 / (fps > 0 ? fps : 25)))));
+            DrawCurrent();
+            emit PositionChanged(0);
+            return true;
+        }
+        reason = QString::fromStdString(why);
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        reason = QStringLiteral("Unbekannter Fehler.");
+    }
+    decoder_.reset();
+    if (error) *error = QStringLiteral("Der Film kann nicht geöffnet werden: ") + reason;
+    return false;
+}
+
+void MediaPlayer::Close() {
+    // A playback that was running has ended: whoever waits for its end hears so.
+    const bool wasPlaying = playing_;
+    playTimer_.stop();
+    playing_ = false;
+    decoder_.reset();
+    fileName_.clear();
+    position_ = 0;
+    playEnd_ = 0;
+    displayRect_ = QRect();
+    if (wasPlaying) emit Notify();
+}
+
+bool MediaPlayer::IsOpen() const { return decoder_ != nullptr; }
+
+QString MediaPlayer::FileName() const { return fileName_; }
+
+void MediaPlayer::SetDisplay(VideoDisplay* display) {
+    if (displayGone_) disconnect(displayGone_);
+    display_ = display;
+    if (display_)
+        displayGone_ = connect(display_, &QObject::destroyed, this, [this] { display_ = nullptr; });
+    DrawCurrent();
+}
+
+void MediaPlayer::SetDisplayRect(const QRect& r) {
+    displayRect_ = r;
+    DrawCurrent();
+}
+
+int MediaPlayer::Length() const { return decoder_ ? decoder_->Length() : 0; }
+
+int MediaPlayer::Position() const { return decoder_ ? position_ : 0; }
+
+bool MediaPlayer::SetPosition(int frame) {
+    if (!decoder_ || frame < 0 || frame > decoder_->Length()) return false;
+    try {
+        // The end of the film shows its last frame.
+        if (!decoder_->Show(std::min(frame, decoder_->Length() - 1))) return false;
+    } catch (...) {
+        return false;
+    }
+    position_ = frame;
+    DrawCurrent();
+    emit PositionChanged(position_);
+    return true;
+}
+
+void MediaPlayer::DrawCurrent() {
+    if (!display_ || !decoder_) return;
+    // The surface follows the display's client area even before the display
+    // was first shown (a hidden widget hears of its size only when shown).
+    display_->Surface().Resize(display_->size());
+    display_->Surface().DrawFrame(decoder_->Picture(), displayRect_);
+    display_->SurfaceChanged();
+}
+
+void MediaPlayer::Play(int from, int to) {
+    if (!decoder_) return;
+    const int n = decoder_->Length();
+    from = from < 0 ? position_ : std::min(from, n);
+    to = to < 0 ? n : std::min(to, n);
+    if (!SetPosition(from)) return;
+    playEnd_ = to;
+    playing_ = true;
+    playTimer_.start();
+}
+
+void MediaPlayer::PlayTick() {
+    if (!playing_ || !decoder_) {
+        FinishPlay();
+        return;
+    }
+    if (position_ >= playEnd_ || !SetPosition(position_ + 1) || position_ >= playEnd_) FinishPlay();
+}
+
+void MediaPlayer::FinishPlay() {
+    const bool wasPlaying = playing_;
+    playTimer_.stop();
+    playing_ = false;
+    if (wasPlaying) emit Notify();
+}
+
+void MediaPlayer::Stop() { FinishPlay(); }
+
+MediaPlayer::Mode MediaPlayer::GetMode() const {
+    if (playing_) return Mode::Playing;
+    return decoder_ ? Mode::Stopped : Mode::NotReady;
+}
+
+double MediaPlayer::FrameRate() const { return decoder_ ? decoder_->FrameRate() : 25.0; }
+
+QSize MediaPlayer::NaturalSize() const { return decoder_ ? decoder_->Size() : QSize(); }
+
+long long MediaPlayer::DecodedFrames() const { return decoder_ ? decoder_->DecodedFrames() : 0; }
+
+}  // namespace motra

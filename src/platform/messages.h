@@ -1,0 +1,35 @@
+#pragma once
+// Modal messages and file dialogs. The window tests run without anyone to press
+// OK, so they install a sink that records the message (and answers it) instead of
+// opening a modal box.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace motra {
+
+enum class MessageKind { Information, Warning, Plain };
+
+// Shows a modal message with an OK button.
+void ShowMessage(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Information);
+// Asks a question with Yes and No; true for Yes.
+bool AskYesNo(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Warning);
+
+// Open and save dialogs; the filter is in Qt's form ("Videos (*.avi)").
+// An empty result means the user cancelled.
+QString ChooseOpenFile(QWidget* parent, const QString& filter);
+QString ChooseSaveFile(QWidget* parent, const QString& filter);
+
+// Test seam: while a sink is installed, messages go to it instead of a box, and
+// questions and dialogs take their answers from it.
+struct DialogSink {
+    std::function<void(const QString& text)> message;
+    std::function<bool(const QString& text)> question;
+    std::function<QString(const QString& filter)> openFile;
+    std::function<QString(const QString& filter)> saveFile;
+};
+void SetDialogSink(DialogSink* sink);
+
+}  // namespace motra

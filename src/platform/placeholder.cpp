@@ -1,1 +1,0 @@
-// platform sources come here

@@ -1,0 +1,43 @@
+#pragma once
+// A grid of text cells addressed as (column, row), like the tables of the older
+// program: row 0 is a fixed header row inside the grid, every other row is data.
+// Reading a cell past the last row or column gives "" (never an error); writing
+// there is dropped.
+#include <QTableWidget>
+#include <functional>
+
+namespace motra {
+
+class TStringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TStringGrid(int colCount, QWidget* parent = nullptr);
+
+    QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString& text);
+
+    int RowCount() const { return rowCount(); }
+    void SetRowCount(int rows);   // at least 1 (the header row); new cells are empty
+    int ColCount() const { return columnCount(); }
+    void SetColWidth(int col, int width) { setColumnWidth(col, width); }
+    // Empties every cell, the header included; the row count stays.
+    void ClearCells();
+
+    // Each typed character passes this filter before it reaches a cell; a result
+    // of QChar() drops the key. Keys that type nothing (arrows, Tab, Escape, F2)
+    // are not characters and keep their usual meaning.
+    void SetKeyFilter(std::function<QChar(QChar)> filter) { keyFilter_ = std::move(filter); }
+
+    // Returns true when the key was consumed by the filter (dropped or replaced).
+    bool FilterKey(QObject* target, QKeyEvent* event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void StyleRow(int row);
+    std::function<QChar(QChar)> keyFilter_;
+};
+
+}  // namespace motra

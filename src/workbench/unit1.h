@@ -1,0 +1,262 @@
+#pragma once
+// The main window: the video measurement workbench.
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include "core/measurement.h"
+#include "platform/framesurface.h"
+#include "platform/mediaplayer.h"
+
+class QAction;
+class QLineEdit;
+class QFrame;
+class QGroupBox;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+class TExTrackBar;
+class TForm1;
+
+namespace motra {
+class TStringGrid;
+}
+
+// The film player's own button bar: play, stop and back, with the player's
+// standard actions.
+class TPlayerButtons : public QWidget {
+    Q_OBJECT
+public:
+    TPlayerButtons(motra::MediaPlayer* player, QWidget* parent);
+    QToolButton* PlayButton() const { return play_; }
+    QToolButton* StopButton() const { return stop_; }
+    QToolButton* BackButton() const { return back_; }
+
+private:
+    motra::MediaPlayer* player_;
+    QToolButton* play_;
+    QToolButton* stop_;
+    QToolButton* back_;
+};
+
+// A small picture the user drags sideways with the mouse (the range markers).
+// A press starts the drag at once; moves and the release are reported to the
+// main window in panel coordinates of the control under the mouse.
+class TMarkerImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit TMarkerImage(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
+    int Tag = 0;  // the frame this marker stands for
+
+signals:
+    void DragMoved(QPoint globalPos);
+    void DragEnded();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool dragging_ = false;
+};
+
+// The frame-rate field "Bilder/s": a text field with two arrow buttons, 1 to 999
+// in steps of 1. While it has the focus the text stays as typed (the readers take
+// their value through core::FrameRateFromText); on leaving the focus a value
+// outside 1 ... 999 becomes the nearer bound.
+class TFrameRateEdit : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrameRateEdit(QWidget* parent);
+    int Tag = 0;  // 2 while a digit key has just been pressed, else 0
+    QString Text() const;
+    void SetText(const QString& text);
+    void SetValue(int v) { SetText(QString::number(v)); }
+    int Value() const;
+    void StepBy(int delta);
+    QLineEdit* Editor() const { return edit_; }
+
+signals:
+    void KeyPressed(QChar c);
+    void Changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* edit_;
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- start-up and closing
+    void FormCreate();
+    void AppMaximize();
+    void MenueBeenden1Click();
+
+    // --- film loading and frame access
+    void Film_LadenClick();
+    void MenueFilmladen1Click();
+    bool Videoabmessungen();
+    void Videooeffnen();
+    void Bildnummer();
+    void Timer1Timer();
+    void AutomatischBtnClick();
+    void Kontextoeffnen();
+    void Kontextschliessen();
+    uint32_t Pixelfarbe(int x, int y) const;  // through the held picture
+    void PixelSetzen(int x, int y, uint32_t colour);
+    QImage Bildkopie() const;  // the picture (0, 0, Videobreite, Videohoehe)
+    void Filmerscheine();
+    void Leerbildpruefung(bool mitPiep);     // blank-picture check
+    void Buttonfacepruefung(bool mitPiep);   // button-face check
+    void MediaPlayer1Notify();
+
+    // --- measurement table
+    void Tabellenvorbereiten();
+    void Tabellenkopfschreiben();  // the header rule
+    void Tabelleleeren();          // every cell empty, row count 2
+    void Zeileinsmemo1(int px, int py);
+    void tabelle1KeyPress(QChar& key);
+    void tabelle1Click() {}
+
+    // --- film control panel
+    void starteinschraenken(int left);
+    void endeeinschraenken(int left);
+    void MarkerDragOver(TMarkerImage* marker, QPoint globalPos);
+    void Image2EndDrag();
+    void Image3EndDrag();
+    void SpeedButton3MouseDown();
+    void SpeedButton4MouseDown();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void FilmtrackbarChange();
+    void BitBtn1Click();
+    void SpinEdit1KeyPress(QChar key);
+    void SpinEdit1Change();
+    void SpeedButton2Click();
+    void SpeedButton1Click();
+    int Bildrate() const;  // the frame rate as every reader takes it (1 ... 999)
+    void StretchPlaybackStop() { AbspielStopp = true; }
+
+    // --- state shared with the other windows
+    QString Filmname;
+    int Videobreite = 0;
+    int Videohoehe = 0;
+    int Anzeigebreite = 0;  // display width: the surface the film is shown on
+    int Anzeigehoehe = 0;   // display height
+    motra::FrameSurface* Videokontext = nullptr;
+    bool KontextOffen = false;
+    double Eichfaktor = 1.0;
+    double Eichfaktoralt = 1.0;
+    double EvalEichfaktor = 1.0;
+    motra::core::Point Nullpunkt;
+    motra::core::Point NullpunktAlt;
+    uint32_t Suchfarbe1 = 0;
+    uint32_t Klickfarbe1 = 0;
+    QRect Suchbereich;  // left, top, right, bottom in video pixels
+    int StartmarkerGriff = -1;
+    int EndmarkerGriff = -1;
+    int Leistenbreite = 0;
+    bool AbspielStopp = false;
+    bool AbspielLaeuft = false;  // a stretch playback is under way
+
+    // Tags of the layout, by meaning.
+    int Auswertungsquelle = 0;     // who opened the evaluation: 1 button, 2 manual panel, 0 a table
+    int Tabellenstufe = 2;         // 2 t, x, y, s; 1 also velocities; 0 also accelerations
+    int TabelleAusDatei = 0;       // a data table was opened from a file
+    int Eichschritt = 0;           // calibration step
+    int EichungLaeuft = 0;         // an automatic calibration runs
+    int ManuellEnde = 1;           // manual-exit flag
+
+    // --- controls
+    motra::MediaPlayer* MediaPlayer1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* Film_Laden = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel6 = nullptr;
+    QFrame* Label10 = nullptr;
+    TPlayerButtons* MediaPlayerButtons = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* BitBtn1 = nullptr;
+    QToolButton* BitBtn4 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    TExTrackBar* Filmtrackbar = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QFrame* Bereichsleiste = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    QLabel* Label9 = nullptr;
+    TMarkerImage* Image2 = nullptr;
+    TMarkerImage* Image3 = nullptr;
+    TFrameRateEdit* SpinEdit1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QScrollBar* ScrollBar1 = nullptr;
+    QScrollBar* ScrollBar2 = nullptr;
+    QScrollBar* ScrollBar3 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QPushButton* ManuellBtn = nullptr;
+    QPushButton* AutomatischBtn = nullptr;
+    QToolButton* Panel2Hilfe = nullptr;
+    QFrame* Panel7 = nullptr;
+    QFrame* Panel5 = nullptr;
+    QGroupBox* Sucheinst = nullptr;
+    QFrame* Panel10 = nullptr;
+    QPushButton* EichenBtn = nullptr;
+    QPushButton* FilmAnalyseBtn = nullptr;
+    QPushButton* DiagrammBtn = nullptr;
+    motra::TStringGrid* tabelle1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QMenu* MenueDatei = nullptr;
+    QMenu* MenueAnalyse = nullptr;
+    QMenu* MenueAnzeige = nullptr;
+    QMenu* MenueAuswertung = nullptr;
+    QMenu* MenueHilfe = nullptr;
+    QMenu* MenueSuchgebiete = nullptr;
+    QAction* MenueFilmladen1 = nullptr;
+    QAction* Datentabelleoeffnen = nullptr;
+    QAction* MenueBeenden1 = nullptr;
+    QAction* MenueAnzeigeSuchgebieteAbweichung = nullptr;
+    QAction* MenueAnzeigeSuchgebieteObjektg = nullptr;
+    QAction* MenueHilfeMotra = nullptr;
+    QAction* MenueInfo = nullptr;
+
+    // True while the found indicator reads "nicht erkannt".
+    bool NichtGefunden() const { return nichtGefunden_; }
+    void SetGefunden(bool found);
+
+signals:
+    // Closing the main window ends the program.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildFilmPanel();
+    void BuildSidePanels();
+    void PlaceMarkersForRange();
+    void ResetToNoFilm();
+    int FilmLength() const;
+    int PanelX(QWidget* over, QPoint globalPos) const;
+
+    bool nichtGefunden_ = false;
+};

@@ -1,0 +1,321 @@
+// The main window: the film control panel (stepping, the analysed range with its
+// two markers, the frame rate and the playback of the analysed range).
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/filmrules.h"
+#include "core/rangebar.h"
+#include "platform/pause.h"
+#include "platform/sound.h"
+#include "workbench/extrackbar.h"
+#include "workbench/unit1.h"
+
+namespace core = motra::core;
+
+// ---------------------------------------------------------------- player buttons
+
+TPlayerButtons::TPlayerButtons(motra::MediaPlayer* player, QWidget* parent) : QWidget(parent), player_(player) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    auto make = [this, row](const QString& picture, const QString& name) {
+        auto* b = new QToolButton(this);
+        b->setIcon(QIcon(picture));
+        b->setIconSize(QSize(20, 20));
+        b->setToolTip(name);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        row->addWidget(b);
+        return b;
+    };
+    play_ = make(QStringLiteral(":/pictures/mp_play.png"), QStringLiteral("Play"));
+    stop_ = make(QStringLiteral(":/pictures/mp_stop.png"), QStringLiteral("Stop"));
+    back_ = make(QStringLiteral(":/pictures/mp_back.png"), QStringLiteral("Back"));
+    connect(play_, &QToolButton::clicked, this, [this] { player_->Play(); });
+    connect(stop_, &QToolButton::clicked, this, [this] { player_->Stop(); });
+    connect(back_, &QToolButton::clicked, this, [this] {
+        player_->Stop();
+        player_->Previous();
+    });
+}
+
+// ---------------------------------------------------------------- range markers
+
+void TMarkerImage::mousePressEvent(QMouseEvent* e) {
+    dragging_ = true;
+    emit DragMoved(e->globalPosition().toPoint());
+}
+
+void TMarkerImage::mouseMoveEvent(QMouseEvent* e) {
+    if (dragging_) emit DragMoved(e->globalPosition().toPoint());
+}
+
+void TMarkerImage::mouseReleaseEvent(QMouseEvent*) {
+    if (!dragging_) return;
+    dragging_ = false;
+    emit DragEnded();
+}
+
+// ---------------------------------------------------------------- frame-rate field
+
+TFrameRateEdit::TFrameRateEdit(QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    edit_ = new QLineEdit(this);
+    edit_->setFrame(true);
+    row->addWidget(edit_, 1);
+    auto* arrows = new QVBoxLayout();
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    up_ = new QToolButton(this);
+    up_->setArrowType(Qt::UpArrow);
+    up_->setFixedSize(13, 13);
+    down_ = new QToolButton(this);
+    down_->setArrowType(Qt::DownArrow);
+    down_->setFixedSize(13, 13);
+    arrows->addWidget(up_);
+    arrows->addWidget(down_);
+    row->addLayout(arrows);
+    up_->setFocusPolicy(Qt::NoFocus);
+    down_->setFocusPolicy(Qt::NoFocus);
+    connect(up_, &QToolButton::clicked, this, [this] { StepBy(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { StepBy(-1); });
+    connect(edit_, &QLineEdit::textChanged, this, [this] { emit Changed(); });
+    edit_->installEventFilter(this);
+    setFocusProxy(edit_);
+}
+
+QString TFrameRateEdit::Text() const { return edit_->text(); }
+
+void TFrameRateEdit::SetText(const QString& text) {
+    if (edit_->text() != text) edit_->setText(text);
+}
+
+int TFrameRateEdit::Value() const { return core::FrameRateFromText(edit_->text().toStdString()); }
+
+void TFrameRateEdit::StepBy(int delta) { SetValue(std::clamp(Value() + delta, 1, 999)); }
+
+bool TFrameRateEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != edit_) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving the field brings its value into range.
+        const QString t = edit_->text().trimmed();
+        bool ok = false;
+        const long long v = t.toLongLong(&ok);
+        if (!ok)
+            SetValue(1);
+        else if (v < 1 || v > 999)
+            SetValue(int(std::clamp<long long>(v, 1, 999)));
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
+        StepBy(k->key() == Qt::Key_Up ? 1 : -1);
+        return true;
+    }
+    const QString text = k->text();
+    if (text.isEmpty()) return false;  // cursor keys, Delete, Home, End: editing keys
+    const QChar c = text.at(0);
+    emit KeyPressed(c);
+    const bool editing = c == QChar(8) || (k->modifiers() & Qt::ControlModifier);
+    const bool allowed = c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') ||
+                         c == QLatin1Char('.') || c == QLatin1Char(',');
+    if (editing || allowed) return false;
+    motra::Beep(0);
+    return true;
+}
+
+// ---------------------------------------------------------------- the handlers
+
+int TForm1::Bildrate() const { return SpinEdit1->Value(); }
+
+void TForm1::starteinschraenken(int left) {
+    const int L = FilmLength();
+    const int W = Leistenbreite;
+    const int S = core::FrameFromStartMarker(left, W, L);
+    const int E = Image3->Tag;
+    Filmtrackbar->SetPosition(S);
+    Image2->Tag = S;
+    Bereichsleiste->setGeometry(core::RangeBarLeftForFrame(S, W, L), Bereichsleiste->y(),
+                                core::RangeBarWidth(S, E, W, L), Bereichsleiste->height());
+    Label9->setText(QString::fromStdString(core::RangeLabel(S, E)));
+    ScrollBar2->setValue(S);
+}
+
+void TForm1::endeeinschraenken(int left) {
+    const int L = FilmLength();
+    const int W = Leistenbreite;
+    const int E = core::FrameFromEndMarker(left, W, L);
+    const int S = Image2->Tag;
+    Filmtrackbar->SetPosition(E);
+    Image3->Tag = E;
+    Bereichsleiste->resize(core::RangeBarWidth(S, E, W, L), Bereichsleiste->height());
+    Label9->setText(QString::fromStdString(core::RangeLabel(S, E)));
+    ScrollBar3->setValue(E);
+}
+
+void TForm1::MarkerDragOver(TMarkerImage* marker, QPoint globalPos) {
+    const int L = FilmLength();
+    if (L <= 0) return;
+    const QPoint pp = Panel1->mapFromGlobal(globalPos);
+    if (!Panel1->rect().contains(pp)) return;
+    // Only the marker itself, the panel's background, the range bar and the
+    // position bar take part in a drag; over anything else the marker stays.
+    QWidget* under = Panel1->childAt(pp);
+    const bool overSelf = under == marker;
+    const bool accepting = overSelf || under == nullptr || under == Bereichsleiste ||
+                           under == Filmtrackbar || (under && Filmtrackbar->isAncestorOf(under));
+    if (!accepting) return;
+    int& griff = marker == Image2 ? StartmarkerGriff : EndmarkerGriff;
+    if (griff == -1) {
+        if (!overSelf) return;
+        griff = pp.x() - marker->x();
+    }
+    const int candidate = pp.x() - griff;
+    const int W = Leistenbreite;
+    if (marker == Image2) {
+        switch (core::StartMarkerCandidate(candidate, Image3->Tag, W, L)) {
+            case core::DragVerdict::ClampLow: Image2->move(core::StartMarkerMin(), Image2->y()); break;
+            case core::DragVerdict::Accept:
+                Image2->move(candidate, Image2->y());
+                starteinschraenken(candidate);
+                break;
+            default: break;
+        }
+    } else {
+        switch (core::EndMarkerCandidate(candidate, Image2->x(), W, L, !overSelf)) {
+            case core::DragVerdict::ClampHigh: Image3->move(core::EndMarkerMax(W), Image3->y()); break;
+            case core::DragVerdict::Accept:
+                Image3->move(candidate, Image3->y());
+                endeeinschraenken(candidate);
+                break;
+            default: break;
+        }
+    }
+}
+
+void TForm1::Image2EndDrag() {
+    Image2->move(Bereichsleiste->x() - 3, Image2->y());
+    StartmarkerGriff = -1;
+}
+
+void TForm1::Image3EndDrag() {
+    Image3->move(Bereichsleiste->x() + Bereichsleiste->width() - 5, Image3->y());
+    EndmarkerGriff = -1;
+}
+
+void TForm1::SpeedButton3MouseDown() {
+    if (!MediaPlayer1->IsOpen()) return;
+    Filmtrackbar->SetPosition(Filmtrackbar->Position() - 1);
+    MediaPlayer1->SetPosition(Filmtrackbar->Position());
+    Bildnummer();
+}
+
+void TForm1::SpeedButton4MouseDown() {
+    if (!MediaPlayer1->IsOpen()) return;
+    Filmtrackbar->SetPosition(Filmtrackbar->Position() + 1);
+    MediaPlayer1->SetPosition(Filmtrackbar->Position());
+    Bildnummer();
+}
+
+void TForm1::SpeedButton5Click() {
+    const int L = FilmLength();
+    if (L <= 0) return;
+    const int P = Filmtrackbar->Position();
+    const int E = Image3->Tag;
+    const int W = Leistenbreite;
+    if (!core::StartFrameAllowed(P, E)) {
+        motra::Sound(QStringLiteral("sndfehler2"));
+        return;
+    }
+    Image2->move(core::StartMarkerLeftForFrame(P, W, L), Image2->y());
+    Bereichsleiste->setGeometry(core::RangeBarLeftForFrame(P, W, L), Bereichsleiste->y(),
+                                core::RangeBarWidth(P, E, W, L), Bereichsleiste->height());
+    Image2->Tag = P;
+    ScrollBar2->setValue(P);
+    Label9->setText(QString::fromStdString(core::RangeLabel(P, E)));
+}
+
+void TForm1::SpeedButton6Click() {
+    const int L = FilmLength();
+    if (L <= 0) return;
+    const int P = Filmtrackbar->Position();
+    const int S = Image2->Tag;
+    const int W = Leistenbreite;
+    if (!core::EndFrameAllowed(P, S)) {
+        motra::Sound(QStringLiteral("sndfehler2"));
+        return;
+    }
+    Image3->move(core::EndMarkerLeftForFrame(P, W, L), Image3->y());
+    Bereichsleiste->resize(core::RangeBarWidth(S, P, W, L), Bereichsleiste->height());
+    Image3->Tag = P;
+    ScrollBar3->setValue(P);
+    Label9->setText(QString::fromStdString(core::RangeLabel(S, P)));
+}
+
+void TForm1::FilmtrackbarChange() {
+    Bildnummer();
+    // While the player plays by its own button, the timer moves the bar along
+    // with the film, and the bar must not pull the player back.
+    if (MediaPlayer1->GetMode() != motra::MediaPlayer::Mode::Playing)
+        MediaPlayer1->SetPosition(Filmtrackbar->Position());
+}
+
+void TForm1::BitBtn1Click() { MediaPlayer1->SetPosition(Image2->Tag); }
+
+void TForm1::SpinEdit1KeyPress(QChar key) {
+    if (key >= QLatin1Char('0') && key <= QLatin1Char('9')) SpinEdit1->Tag = 2;
+}
+
+void TForm1::SpinEdit1Change() {
+    if (SpinEdit1->Text().isEmpty() && SpinEdit1->Tag != 2) SpinEdit1->SetText(QStringLiteral("1"));
+    SpinEdit1->Tag = 0;
+}
+
+void TForm1::SpeedButton2Click() {
+    if (!MediaPlayer1->IsOpen() || AbspielLaeuft) return;
+    AbspielStopp = false;
+    AbspielLaeuft = true;
+    SpeedButton2->hide();
+    SpeedButton1->show();
+    MediaPlayer1->SetPosition(Image2->Tag);
+    for (;;) {
+        if (!MediaPlayer1->IsOpen()) break;
+        MediaPlayer1->SetPosition(MediaPlayer1->Position() + 1);
+        ScrollBar1->setValue(MediaPlayer1->Position());
+        Filmtrackbar->SetPosition(MediaPlayer1->Position());
+        motra::Pause(core::PlaybackPauseMs(Bildrate()));
+        if (AbspielStopp || motra::ProgramClosing()) break;
+        // Reaching or passing the end frame ends the playback, so moving the end
+        // marker below the position cannot leave it running for ever.
+        if (MediaPlayer1->Position() >= Image3->Tag) break;
+    }
+    SpeedButton2->show();
+    SpeedButton1->hide();
+    AbspielLaeuft = false;
+}
+
+void TForm1::SpeedButton1Click() { AbspielStopp = true; }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The step buttons act on the press of any mouse button.
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == SpeedButton3) {
+            SpeedButton3MouseDown();
+            return true;
+        }
+        if (watched == SpeedButton4) {
+            SpeedButton4MouseDown();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,36 @@
+#include "workbench/unit3.h"
+
+#include <QCloseEvent>
+
+TForm3::TForm3(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("Form3"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ButtonFace());
+    setPalette(pal);
+    setAutoFillBackground(true);
+    Display = new motra::VideoDisplay(this);
+    Display->Surface().SetBackground(ButtonFace());
+    Panel1 = new motra::VideoDisplay(this);
+    Panel1->Surface().SetBackground(ButtonFace());
+    Panel1->setGeometry(0, 0, 1, 1);
+    Panel1->hide();
+    resize(320, 240);
+}
+
+void TForm3::SetClientSize(int w, int h) {
+    resize(w, h);
+    Display->setGeometry(0, 0, w, h);
+}
+
+void TForm3::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Display->setGeometry(0, 0, width(), height());
+    Panel1->raise();
+}
+
+void TForm3::closeEvent(QCloseEvent* e) {
+    // The video window lives as long as the program; Alt+F4 is refused.
+    e->ignore();
+}

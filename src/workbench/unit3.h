@@ -1,0 +1,25 @@
+#pragma once
+// The video window: the borderless surface the film player draws into during
+// automatic analysis. It always stays on top, and the user cannot close it.
+#include <QWidget>
+
+#include "platform/videodisplay.h"
+
+class TForm3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+
+    // Sets the client size; the display target follows it.
+    void SetClientSize(int w, int h);
+
+    motra::VideoDisplay* Display = nullptr;  // fills the client area
+    motra::VideoDisplay* Panel1 = nullptr;   // 1 x 1 corner panel, normally hidden
+
+    // The film's window background: the button-face colour.
+    static QColor ButtonFace() { return QColor(236, 233, 216); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+};

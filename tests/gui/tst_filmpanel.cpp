@@ -1,0 +1,317 @@
+// The film control panel: range markers dragged with the mouse, the start and end
+// buttons, stepping, the frame-rate field and the playback of the analysed range.
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "guitestsupport.h"
+#include "platform/sound.h"
+#include "workbench/extrackbar.h"
+#include "workbench/forms.h"
+#include "workbench/unit1.h"
+#include "workbench/unit3.h"
+
+using namespace motra::guitest;
+namespace fx = motra::fixtures;
+
+class TestFilmPanel : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Workbench> wb;
+    QMap<int, QString> films;  // by length
+
+    void Load(int frames) {
+        if (!films.contains(frames)) {
+            fx::FixtureSpec s;
+            s.width = 160;
+            s.height = 120;
+            s.frames = frames;
+            s.radius = 6;
+            films[frames] = MakeFilm(wb->Dir(), QStringLiteral("len%1.avi").arg(frames), s);
+        }
+        QVERIFY(!films[frames].isEmpty());
+        LoadFilm(*wb, films[frames]);
+        QVERIFY(wb->messages.isEmpty());
+        QCOMPARE(Form1->MediaPlayer1->Length(), frames);
+    }
+
+    // Presses the marker at grabX inside it, moves the mouse to each panel x in
+    // turn (at the markers' height) and releases it there.
+    static void Drag(TMarkerImage* m, int grabX, const QList<int>& panelXs) {
+        QTest::mousePress(m, Qt::LeftButton, {}, QPoint(grabX, 8));
+        QPoint local(grabX, 8);
+        for (int x : panelXs) {
+            local = m->mapFromGlobal(Form1->Panel1->mapToGlobal(QPoint(x, 104)));
+            QTest::mouseMove(m, local);
+        }
+        QTest::mouseRelease(m, Qt::LeftButton, {}, local);
+    }
+
+    static QList<int> Steps(int from, int to) {
+        QList<int> xs;
+        for (int x = from; from <= to ? x <= to : x >= to; x += from <= to ? 1 : -1) xs << x;
+        return xs;
+    }
+
+private slots:
+    void initTestCase() { wb = std::make_unique<Workbench>(); }
+    void cleanupTestCase() { wb.reset(); }
+    void init() {
+        wb->messages.clear();
+        motra::ClearSoundLog();
+    }
+
+    void loadSetsTheStartLayout() {
+        Load(250);
+        QCOMPARE(Form1->Image2->x(), 37);
+        QCOMPARE(Form1->Image3->x(), 233);
+        QCOMPARE(Form1->Bereichsleiste->geometry(), QRect(40, 88, 198, 9));
+        QCOMPARE(Form1->Label9->text(), QStringLiteral("0-250"));
+        QCOMPARE(Form1->ScrollBar2->value(), 0);
+        QCOMPARE(Form1->ScrollBar3->value(), 250);
+    }
+
+    void startMarkerDrag_data() {
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<int>("target");  // the marker's left edge the mouse brings it to
+        QTest::addColumn<int>("S");
+        QTest::addColumn<int>("barLeft");
+        QTest::addColumn<int>("droppedAt");
+        QTest::newRow("99 frames, half a frame rounds down") << 99 << 38 << 0 << 40 << 37;
+        QTest::newRow("99 frames, 39") << 99 << 39 << 1 << 42 << 39;
+        QTest::newRow("99 frames, 40 snaps back") << 99 << 40 << 1 << 42 << 39;
+        QTest::newRow("100 frames, 38") << 100 << 38 << 1 << 41 << 38;
+        QTest::newRow("500 frames, 137") << 500 << 137 << 253 << 140 << 137;
+    }
+    void startMarkerDrag() {
+        QFETCH(int, frames);
+        QFETCH(int, target);
+        QFETCH(int, S);
+        QFETCH(int, barLeft);
+        QFETCH(int, droppedAt);
+        Load(frames);
+        const int grab = 5;
+        Drag(Form1->Image2, grab, Steps(37 + grab, target + grab));
+        QCOMPARE(Form1->Image2->Tag, S);
+        QCOMPARE(Form1->ScrollBar2->value(), S);
+        QCOMPARE(Form1->Label9->text(), QStringLiteral("%1-%2").arg(S).arg(frames));
+        QCOMPARE(Form1->Bereichsleiste->x(), barLeft);
+        QCOMPARE(Form1->Image2->x(), droppedAt);
+        QCOMPARE(Form1->StartmarkerGriff, -1);
+        // The shown frame follows the marker.
+        QCOMPARE(Form1->Filmtrackbar->Position(), S);
+        QCOMPARE(Form1->MediaPlayer1->Position(), S);
+        QCOMPARE(ShownStamp(), S);
+    }
+
+    void pressWithoutMoveTakesTheFrameOfThePixel() {
+        Load(500);
+        Form1->Filmtrackbar->SetPosition(252);
+        Form1->SpeedButton5Click();
+        QCOMPARE(Form1->Image2->Tag, 252);
+        QCOMPARE(Form1->Image2->x(), 136);
+        Drag(Form1->Image2, 4, {});
+        QCOMPARE(Form1->Image2->Tag, 250);
+        QCOMPARE(Form1->MediaPlayer1->Position(), 250);
+        QCOMPARE(Form1->Image2->x(), 136);
+    }
+
+    void startMarkerStopsAtItsBounds() {
+        Load(100);
+        // Far left: the marker stops at 37.
+        Drag(Form1->Image2, 5, Steps(42, 20));
+        QCOMPARE(Form1->Image2->x(), 37);
+        QCOMPARE(Form1->Image2->Tag, 0);
+        // Not past the frame before the end frame.
+        Form1->Filmtrackbar->SetPosition(50);
+        Form1->SpeedButton6Click();
+        QCOMPARE(Form1->Image3->Tag, 50);
+        Drag(Form1->Image2, 5, Steps(42, 200));
+        QVERIFY(Form1->Image2->Tag < Form1->Image3->Tag);
+        QCOMPARE(Form1->Image2->Tag, 49);
+    }
+
+    void endMarkerNeverPassesTheStartMarker() {
+        Load(500);
+        Form1->Filmtrackbar->SetPosition(100);
+        Form1->SpeedButton5Click();
+        Drag(Form1->Image3, 3, Steps(236, 20));
+        QVERIFY(Form1->Image2->Tag < Form1->Image3->Tag);
+        QVERIFY(Form1->Image3->x() >= Form1->Image2->x());
+    }
+
+    void endMarkerFullyRightGivesTheLength_data() {
+        QTest::addColumn<int>("frames");
+        for (int f : {99, 100, 250, 500}) QTest::newRow(qPrintable(QString::number(f))) << f;
+    }
+    void endMarkerFullyRightGivesTheLength() {
+        QFETCH(int, frames);
+        Load(frames);
+        const int grab = 3;
+        // Left to the middle, then slowly back over the panel's background to the far right.
+        Drag(Form1->Image3, grab, Steps(233 + grab, 140 + grab));
+        QVERIFY(Form1->Image3->Tag < frames);
+        Drag(Form1->Image3, grab, Steps(Form1->Image3->x() + grab, 260));
+        QCOMPARE(Form1->Image3->Tag, frames);
+        QCOMPARE(Form1->ScrollBar3->value(), frames);
+        QCOMPARE(Form1->Image3->x(), 233);
+        QCOMPARE(Form1->Label9->text(), QStringLiteral("0-%1").arg(frames));
+    }
+
+    void startAndEndButtonsRefuseAtTheRangeEdges() {
+        Load(30);
+        Form1->Filmtrackbar->SetPosition(0);
+        Form1->SpeedButton6Click();  // frame 0 as end frame, with S = 0
+        QCOMPARE(motra::SoundLog(), QStringList{"sndfehler2"});
+        QCOMPARE(Form1->Image3->Tag, 30);
+        motra::ClearSoundLog();
+        Form1->Filmtrackbar->SetPosition(30);
+        Form1->SpeedButton5Click();  // frame E as start frame
+        QCOMPARE(motra::SoundLog(), QStringList{"sndfehler2"});
+        QCOMPARE(Form1->Image2->Tag, 0);
+        QCOMPARE(Form1->Label9->text(), QStringLiteral("0-30"));
+        // Inside the range both are taken, and neither moves the player.
+        motra::ClearSoundLog();
+        Form1->Filmtrackbar->SetPosition(29);
+        Form1->SpeedButton5Click();
+        QCOMPARE(Form1->Image2->Tag, 29);
+        Form1->MediaPlayer1->SetPosition(3);
+        Form1->SpeedButton5Click();  // 29 > E - 1 is still fine: E is 30
+        QVERIFY(motra::SoundLog().isEmpty());
+        QCOMPARE(Form1->MediaPlayer1->Position(), 3);
+        QCOMPARE(Form1->Label9->text(), QStringLiteral("29-30"));
+        QCOMPARE(Form1->Image2->x(), 37 + 29 * 198 / 30);
+    }
+
+    void steppingStopsAtBothEnds() {
+        Load(30);
+        QTest::mousePress(Form1->SpeedButton3, Qt::RightButton);
+        QCOMPARE(Form1->Filmtrackbar->Position(), 0);
+        QCOMPARE(Form1->MediaPlayer1->Position(), 0);
+        QCOMPARE(Form1->Label1->text(), QStringLiteral("0/30"));
+        QTest::mousePress(Form1->SpeedButton4, Qt::LeftButton);
+        QTest::mouseRelease(Form1->SpeedButton4, Qt::LeftButton);
+        QCOMPARE(Form1->MediaPlayer1->Position(), 1);
+        QCOMPARE(Form1->Label1->text(), QStringLiteral("1/30"));
+        QCOMPARE(ShownStamp(), 1);
+        Form1->Filmtrackbar->SetPosition(30);
+        QCOMPARE(Form1->MediaPlayer1->Position(), 30);
+        QTest::mousePress(Form1->SpeedButton4, Qt::MiddleButton);
+        QCOMPARE(Form1->Filmtrackbar->Position(), 30);
+        QCOMPARE(Form1->MediaPlayer1->Position(), 30);
+        QCOMPARE(Form1->Label1->text(), QStringLiteral("30/30"));
+        QCOMPARE(ShownStamp(), 29);
+        Form1->BitBtn1Click();
+        QCOMPARE(Form1->MediaPlayer1->Position(), Form1->Image2->Tag);
+    }
+
+    void frameRateField() {
+        Load(30);
+        TFrameRateEdit* f = Form1->SpinEdit1;
+        QLineEdit* e = f->Editor();
+        e->setFocus();
+        e->end(false);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCOMPARE(f->Text(), QStringLiteral("2"));
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCOMPARE(f->Text(), QStringLiteral("1"));  // deleting the last digit leaves 1
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCOMPARE(f->Text(), QStringLiteral("1"));
+        e->selectAll();
+        QTest::keyClicks(e, "30");
+        QCOMPARE(f->Text(), QStringLiteral("30"));
+        QCOMPARE(Form1->Bildrate(), 30);
+        motra::ClearSoundLog();
+        QTest::keyClick(e, Qt::Key_A);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(f->Text(), QStringLiteral("30"));
+        QCOMPARE(motra::SoundLog(), (QStringList{"beep0", "beep0"}));
+        QTest::keyClick(e, Qt::Key_Up);
+        QCOMPARE(f->Text(), QStringLiteral("31"));
+        QTest::keyClick(e, Qt::Key_Down);
+        QTest::keyClick(e, Qt::Key_Down);
+        QCOMPARE(f->Text(), QStringLiteral("29"));
+        // A typed 0 reads as 1 while the field has the focus, and becomes 1 when it loses it.
+        e->selectAll();
+        QTest::keyClicks(e, "0");
+        QCOMPARE(f->Text(), QStringLiteral("0"));
+        QCOMPARE(Form1->Bildrate(), 1);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e, &out);
+        QCOMPARE(f->Text(), QStringLiteral("1"));
+        f->SetText(QStringLiteral("1500"));
+        QCOMPARE(Form1->Bildrate(), 999);
+        QApplication::sendEvent(e, &out);
+        QCOMPARE(f->Text(), QStringLiteral("999"));
+        f->SetValue(25);
+    }
+
+    void playbackEndsOnItsEndFrame() {
+        Load(30);
+        Form1->Filmtrackbar->SetPosition(2);
+        Form1->SpeedButton5Click();
+        Form1->Filmtrackbar->SetPosition(6);
+        Form1->SpeedButton6Click();
+        bool stopShown = false;
+        QTimer::singleShot(0, [&] { stopShown = Form1->SpeedButton1->isVisible() && !Form1->SpeedButton2->isVisible(); });
+        Form1->SpeedButton2Click();
+        QVERIFY(stopShown);
+        QCOMPARE(Form1->MediaPlayer1->Position(), 6);
+        QCOMPARE(ShownStamp(), 6);
+        QCOMPARE(Form1->ScrollBar1->value(), 6);
+        QCOMPARE(Form1->Label1->text(), QStringLiteral("6/30"));
+        QVERIFY(Form1->SpeedButton2->isVisible());
+        QVERIFY(!Form1->SpeedButton1->isVisible());
+    }
+
+    void playbackStopsOnRequest() {
+        Load(30);
+        Form1->SpinEdit1->SetValue(1);  // 375 ms a frame
+        QTimer::singleShot(500, [] { Form1->SpeedButton1Click(); });
+        QElapsedTimer t;
+        t.start();
+        Form1->SpeedButton2Click();
+        QVERIFY(t.elapsed() < 3000);
+        QVERIFY(Form1->MediaPlayer1->Position() < 30);
+        QVERIFY(Form1->SpeedButton2->isVisible());
+        Form1->SpinEdit1->SetValue(25);
+    }
+
+    void playbackEndsWhenTheEndMarkerMovesBelowThePosition() {
+        Load(30);
+        Form1->SpinEdit1->SetValue(10);
+        // The end frame drops behind the position without the player going back to it.
+        QTimer::singleShot(300, [] { Form1->Image3->Tag = 1; });
+        QElapsedTimer t;
+        t.start();
+        Form1->SpeedButton2Click();
+        QVERIFY(t.elapsed() < 2500);
+        QVERIFY(Form1->MediaPlayer1->Position() < 30);
+        Form1->SpinEdit1->SetValue(25);
+    }
+
+    void loadingAFilmStopsAPlayback() {
+        Load(30);
+        Form1->SpinEdit1->SetValue(2);
+        QTimer::singleShot(300, [this] { LoadFilm(*wb, films[30]); });
+        QElapsedTimer t;
+        t.start();
+        Form1->SpeedButton2Click();
+        QVERIFY(t.elapsed() < 3000);
+        QCOMPARE(Form1->SpinEdit1->Text(), QStringLiteral("25"));
+        QCOMPARE(Form1->MediaPlayer1->Position(), 0);
+    }
+
+    void counterFollowsThePlayersOwnPlay() {
+        Load(30);
+        QTest::mouseClick(Form1->MediaPlayerButtons->PlayButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(Form1->Label1->text() != QStringLiteral("0/30"), 2000);
+        QVERIFY(Form1->Filmtrackbar->Position() > 0);
+        QTest::mouseClick(Form1->MediaPlayerButtons->StopButton(), Qt::LeftButton);
+        QTest::mouseClick(Form1->MediaPlayerButtons->BackButton(), Qt::LeftButton);
+        QCOMPARE(Form1->MediaPlayer1->Position(), 0);
+    }
+};
+
+QTEST_MAIN(TestFilmPanel)
+#include "tst_filmpanel.moc"
