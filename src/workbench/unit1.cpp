@@ -258,7 +258,7 @@ void TForm1::BuildFilmPanel() {
 void TForm1::BuildSidePanels() {
     QWidget* central = centralWidget();
     Panel2 = new QFrame(central);
-    Panel2->setGeometry(390, 320, 300, 112);
+    Panel2->setGeometry(390, 320, 340, 112);
     Panel2->setFrameShape(QFrame::StyledPanel);
     auto* frage = MakeLabel(Panel2, QStringLiteral("Wie soll die Analyse erfolgen?"), QPoint(10, 10));
     QFont f = frage->font();
@@ -273,7 +273,7 @@ void TForm1::BuildSidePanels() {
     AutomatischBtn->setGeometry(140, 50, 120, 44);
     AutomatischBtn->setToolTip(QStringLiteral("Erfassung durch Suche des Objektes"));
     connect(AutomatischBtn, &QPushButton::clicked, this, &TForm1::AutomatischBtnClick);
-    Panel2Hilfe = MakeButton(Panel2, QStringLiteral(":/pictures/help.png"), QRect(270, 4, 25, 25),
+    Panel2Hilfe = MakeButton(Panel2, QStringLiteral(":/pictures/help.png"), QRect(310, 4, 25, 25),
                              QStringLiteral("Hilfe für dieses Bedienfeld"));
     Panel2->hide();
 

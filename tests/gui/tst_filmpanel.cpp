@@ -37,13 +37,17 @@ class TestFilmPanel : public QObject {
 
     // Presses the marker at grabX inside it, moves the mouse to each panel x in
     // turn (at the markers' height) and releases it there.
-    static void Drag(TMarkerImage* m, int grabX, const QList<int>& panelXs) {
+    // y is the mouse's height in the panel while it moves: 104 runs along the
+    // markers, 118 just below them over the panel's background.
+    static void Drag(TMarkerImage* m, int grabX, const QList<int>& panelXs, int y = 104,
+                     const std::function<void()>& beforeRelease = {}) {
         QTest::mousePress(m, Qt::LeftButton, {}, QPoint(grabX, 8));
         QPoint local(grabX, 8);
         for (int x : panelXs) {
-            local = m->mapFromGlobal(Form1->Panel1->mapToGlobal(QPoint(x, 104)));
+            local = m->mapFromGlobal(Form1->Panel1->mapToGlobal(QPoint(x, y)));
             QTest::mouseMove(m, local);
         }
+        if (beforeRelease) beforeRelease();
         QTest::mouseRelease(m, Qt::LeftButton, {}, local);
     }
 
@@ -126,18 +130,24 @@ private slots:
         Form1->Filmtrackbar->SetPosition(50);
         Form1->SpeedButton6Click();
         QCOMPARE(Form1->Image3->Tag, 50);
+        // Along the markers' row the end marker is in the way: a report from the
+        // other marker changes nothing.
         Drag(Form1->Image2, 5, Steps(42, 200));
-        QVERIFY(Form1->Image2->Tag < Form1->Image3->Tag);
+        QCOMPARE(Form1->Image2->Tag, 46);
+        // Below them, over the panel's background, the bound itself stops it.
+        Drag(Form1->Image2, 5, Steps(Form1->Image2->x() + 5, 200), 118);
         QCOMPARE(Form1->Image2->Tag, 49);
+        QCOMPARE(Form1->Label9->text(), QStringLiteral("49-50"));
     }
 
     void endMarkerNeverPassesTheStartMarker() {
         Load(500);
         Form1->Filmtrackbar->SetPosition(100);
         Form1->SpeedButton5Click();
-        Drag(Form1->Image3, 3, Steps(236, 20));
+        int leftmost = 1000;
+        Drag(Form1->Image3, 3, Steps(236, 20), 118, [&] { leftmost = Form1->Image3->x(); });
+        QCOMPARE(leftmost, Form1->Image2->x());
         QVERIFY(Form1->Image2->Tag < Form1->Image3->Tag);
-        QVERIFY(Form1->Image3->x() >= Form1->Image2->x());
     }
 
     void endMarkerFullyRightGivesTheLength_data() {

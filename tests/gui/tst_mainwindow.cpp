@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include "evaluation/unit8.h"
+#include "core/framechecks.h"
 #include "guitestsupport.h"
+#include "platform/pause.h"
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
 #include "workbench/extrackbar.h"
@@ -390,19 +392,25 @@ private slots:
         LoadFilm(*wb, film320);
         Form1->Tabellenvorbereiten();
         motra::TStringGrid* t = Form1->tabelle1;
-        t->setFocus();
-        t->setCurrentCell(1, 1);
-        QTest::keyClicks(t, "1,5");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // Keys go where a user's keys go: to the focused widget, the cell editor
+        // once typing has started.
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        auto type = [t](int col, int row, const QString& keys) {
+            t->setFocus();
+            t->setCurrentCell(row, col);
+            for (QChar c : keys) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();  // the cell takes the text on a queued call
+        };
+        type(1, 1, "1,5");
         QCOMPARE(t->Cell(1, 1), QStringLiteral("1.5"));
-        t->setCurrentCell(1, 2);
-        QTest::keyClicks(t, "a-2 x");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(t->Cell(2, 1), QString());
-        QCOMPARE(t->Cell(1, 2), QStringLiteral("-2"));
+        type(2, 1, "a-2 x");
+        QCOMPARE(t->Cell(2, 1), QStringLiteral("-2"));
+        type(0, 1, "q");
+        QCOMPARE(t->Cell(0, 1), QString());
         // The header row cannot be typed into.
-        t->setCurrentCell(0, 0);
-        QTest::keyClicks(t, "7");
+        type(0, 0, "7");
         QCOMPARE(t->Cell(0, 0), QStringLiteral("Zeit /s"));
     }
 
