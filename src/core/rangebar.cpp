@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "core/rangebar.h"
 
 #include <cmath>
@@ -105,6 +106,11 @@ int EndMarkerMax(int W) {
 int PlaybackPauseMs(int frameRate) {
     const int rate = frameRate < 1 ? 1 : frameRate;
     return 375 / rate;
+}
+
+int SteppedFrameRate(int value, int delta) {
+    const long long v = static_cast<long long>(value) + delta;
+    return static_cast<int>(std::clamp<long long>(v, kFrameRateMin, kFrameRateMax));
 }
 
 int FrameRateFromText(const std::string& text) {

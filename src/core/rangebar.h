@@ -60,6 +60,11 @@ int PlaybackPauseMs(int frameRate);
 // number above 999 (however many digits) gives 999.
 int FrameRateFromText(const std::string& text);
 
+// The frame rate field's arrow buttons and Up/Down keys: one step, kept within 1 .. 999.
+inline constexpr int kFrameRateMin = 1;
+inline constexpr int kFrameRateMax = 999;
+int SteppedFrameRate(int value, int delta);
+
 // The analysed range label: S "-" E, e.g. "0-500".
 std::string RangeLabel(int S, int E);
 

@@ -100,19 +100,14 @@ void TFrameRateEdit::SetText(const QString& text) {
 
 int TFrameRateEdit::Value() const { return core::FrameRateFromText(edit_->text().toStdString()); }
 
-void TFrameRateEdit::StepBy(int delta) { SetValue(std::clamp(Value() + delta, 1, 999)); }
+void TFrameRateEdit::StepBy(int delta) { SetValue(core::SteppedFrameRate(Value(), delta)); }
 
 bool TFrameRateEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edit_) return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
-        // Leaving the field brings its value into range.
-        const QString t = edit_->text().trimmed();
-        bool ok = false;
-        const long long v = t.toLongLong(&ok);
-        if (!ok)
-            SetValue(1);
-        else if (v < 1 || v > 999)
-            SetValue(int(std::clamp<long long>(v, 1, 999)));
+        // Leaving the field brings its text to the value the readers took from it.
+        const int v = Value();
+        if (QString::number(v) != edit_->text()) SetValue(v);
         return false;
     }
     if (event->type() != QEvent::KeyPress) return false;
@@ -203,12 +198,12 @@ void TForm1::MarkerDragOver(TMarkerImage* marker, QPoint globalPos) {
 }
 
 void TForm1::Image2EndDrag() {
-    Image2->move(Bereichsleiste->x() - 3, Image2->y());
+    Image2->move(core::StartMarkerLeftAfterDrop(Bereichsleiste->x()), Image2->y());
     StartmarkerGriff = -1;
 }
 
 void TForm1::Image3EndDrag() {
-    Image3->move(Bereichsleiste->x() + Bereichsleiste->width() - 5, Image3->y());
+    Image3->move(core::EndMarkerLeftAfterDrop(Bereichsleiste->x(), Bereichsleiste->width()), Image3->y());
     EndmarkerGriff = -1;
 }
 

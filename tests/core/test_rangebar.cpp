@@ -185,3 +185,10 @@ TEST(RangeBar, NoFramesDividesNothing) {
 }
 
 }  // namespace
+
+TEST(RangeBar, SteppedFrameRate) {
+    const struct { int value, delta, expected; } cases[] = {
+        {25, 1, 26}, {25, -1, 24}, {1, -1, 1}, {999, 1, 999}, {998, 1, 999}, {2, -1, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SteppedFrameRate(c.value, c.delta), c.expected) << c.value << c.delta;
+}
