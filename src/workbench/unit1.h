@@ -254,6 +254,7 @@ private:
     void BuildFilmPanel();
     void BuildSidePanels();
     void PlaceMarkersForRange();
+    void Einzelbildschritt(int delta);
     void ResetToNoFilm();
     int FilmLength() const;
     int PanelX(QWidget* over, QPoint globalPos) const;

@@ -207,19 +207,18 @@ void TForm1::Image3EndDrag() {
     EndmarkerGriff = -1;
 }
 
-void TForm1::SpeedButton3MouseDown() {
+// One frame back or forward: the bar keeps its position within 0 ... L, so at
+// either end the player is only sought to the same frame again.
+void TForm1::Einzelbildschritt(int delta) {
     if (!MediaPlayer1->IsOpen()) return;
-    Filmtrackbar->SetPosition(Filmtrackbar->Position() - 1);
+    Filmtrackbar->SetPosition(Filmtrackbar->Position() + delta);
     MediaPlayer1->SetPosition(Filmtrackbar->Position());
     Bildnummer();
 }
 
-void TForm1::SpeedButton4MouseDown() {
-    if (!MediaPlayer1->IsOpen()) return;
-    Filmtrackbar->SetPosition(Filmtrackbar->Position() + 1);
-    MediaPlayer1->SetPosition(Filmtrackbar->Position());
-    Bildnummer();
-}
+void TForm1::SpeedButton3MouseDown() { Einzelbildschritt(-1); }
+
+void TForm1::SpeedButton4MouseDown() { Einzelbildschritt(1); }
 
 void TForm1::SpeedButton5Click() {
     const int L = FilmLength();
