@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     spec.b = 30;
     spec.radius = 8;
     spec.texture = false;
+    spec.gradient = true;  // light and plain, yet never a uniform (blank-looking) picture
     spec.bgR = 246;
     spec.bgG = 244;
     spec.bgB = 236;

@@ -71,6 +71,7 @@ void FilmDecoder::Reset() {
     streamValid_ = drained_ = checkLanding_ = false;
     shownPacket_ = shownDisplay_ = -1;
     picture_ = QImage();
+    spare_ = QImage();
     size_ = QSize();
 }
 
@@ -135,6 +136,41 @@ bool FilmDecoder::Open(const std::string& path, std::string* reason) {
 }
 
 bool FilmDecoder::BuildIndex(std::string* reason) {
+    // Codecs that may show pictures in another order than they are decoded
+    // are decoded once, during the same read, to learn that order. Only the
+    // order and the picture types matter there, not the pictures: the decoder
+    // may skip what it can, and use every core.
+    AVCodecContext* order = nullptr;
+    if (!intraOnly_) {
+        order = avcodec_alloc_context3(dec_->codec);
+        if (!order || avcodec_parameters_to_context(order, fmt_->streams[stream_]->codecpar) < 0) {
+            avcodec_free_context(&order);
+            if (reason) *reason = "Nicht genug Speicher.";
+            return false;
+        }
+        order->thread_count = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        order->thread_type = FF_THREAD_FRAME;
+        order->skip_loop_filter = AVDISCARD_ALL;
+        order->skip_idct = AVDISCARD_ALL;
+        if (avcodec_open2(order, dec_->codec, nullptr) < 0) {
+            avcodec_free_context(&order);
+            if (reason) *reason = "Das Videoformat dieses Films wird nicht unterstützt.";
+            return false;
+        }
+    }
+    std::vector<bool> keyPicture;
+    auto receive = [&] {
+        while (avcodec_receive_frame(order, frame_) == 0) {
+            const int64_t stamp = frame_->pts != AV_NOPTS_VALUE ? frame_->pts : frame_->best_effort_timestamp;
+            if (stamp >= 0 && stamp < int64_t(packets_.size()) && packetToDisplay_[stamp] < 0) {
+                packetToDisplay_[stamp] = int(displayToPacket_.size());
+                displayToPacket_.push_back(int(stamp));
+                keyPicture[stamp] = frame_->key_frame || frame_->pict_type == AV_PICTURE_TYPE_I;
+            }
+            av_frame_unref(frame_);
+        }
+    };
+
     while (av_read_frame(fmt_, pkt_) >= 0) {
         if (pkt_->stream_index == stream_) {
             PacketEntry e;
@@ -143,13 +179,32 @@ bool FilmDecoder::BuildIndex(std::string* reason) {
             e.size = pkt_->size;
             e.key = (pkt_->flags & AV_PKT_FLAG_KEY) != 0;
             e.usable = pkt_->size > 0 && !(pkt_->flags & AV_PKT_FLAG_CORRUPT);
-            if (e.pos >= 0) posToPacket_.emplace(e.pos, int(packets_.size()));
+            const int idx = int(packets_.size());
+            if (e.pos >= 0) posToPacket_.emplace(e.pos, idx);
             packets_.push_back(e);
+            packetToDisplay_.push_back(-1);
+            keyPicture.push_back(false);
+            if (order && e.usable) {
+                pkt_->pts = idx;
+                pkt_->dts = AV_NOPTS_VALUE;
+                avcodec_send_packet(order, pkt_);
+                receive();
+            }
         }
         av_packet_unref(pkt_);
     }
-    packetToDisplay_.assign(packets_.size(), -1);
-    if (intraOnly_) {
+    if (order) {
+        avcodec_send_packet(order, nullptr);
+        receive();
+        avcodec_free_context(&order);
+        // A key frame is a place to start decoding only when the container says
+        // so and the decoder agrees (some recorders mark every packet as key).
+        for (size_t k = 0; k < packets_.size(); ++k)
+            if (packets_[k].key && keyPicture[k] && packetToDisplay_[k] >= 0)
+                seekPoints_.push_back({packetToDisplay_[k], int(k)});
+        std::sort(seekPoints_.begin(), seekPoints_.end(),
+                  [](const SeekPoint& a, const SeekPoint& b) { return a.display < b.display; });
+    } else {
         // Every picture stands alone and is shown in decode order. An empty
         // packet is a frame the recorder dropped: the one before stays on view.
         // A damaged packet keeps the time as well; only at the end of a film that
@@ -167,72 +222,11 @@ bool FilmDecoder::BuildIndex(std::string* reason) {
             if (packets_[i].usable || packets_[i].size == 0) whole = displayToPacket_.size();
         }
         displayToPacket_.resize(whole);
-    } else if (!LearnDisplayOrder(reason)) {
-        return false;
     }
     if (displayToPacket_.empty()) {
         if (reason) *reason = "Der Film enthält keine Bilder.";
         return false;
     }
-    return true;
-}
-
-bool FilmDecoder::LearnDisplayOrder(std::string* reason) {
-    const AVCodec* codec = dec_->codec;
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
-    if (!ctx || avcodec_parameters_to_context(ctx, fmt_->streams[stream_]->codecpar) < 0) {
-        avcodec_free_context(&ctx);
-        if (reason) *reason = "Nicht genug Speicher.";
-        return false;
-    }
-    // Only the order and the picture types matter here, not the pictures: let
-    // the decoder skip what it may, and use every core.
-    ctx->thread_count = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    ctx->thread_type = FF_THREAD_FRAME;
-    ctx->skip_loop_filter = AVDISCARD_ALL;
-    ctx->skip_idct = AVDISCARD_ALL;
-    if (avcodec_open2(ctx, codec, nullptr) < 0) {
-        avcodec_free_context(&ctx);
-        if (reason) *reason = "Das Videoformat dieses Films wird nicht unterstützt.";
-        return false;
-    }
-    std::vector<bool> keyPicture(packets_.size(), false);
-    auto receive = [&] {
-        while (avcodec_receive_frame(ctx, frame_) == 0) {
-            const int64_t stamp = frame_->pts != AV_NOPTS_VALUE ? frame_->pts : frame_->best_effort_timestamp;
-            if (stamp >= 0 && stamp < int64_t(packets_.size()) && packetToDisplay_[stamp] < 0) {
-                packetToDisplay_[stamp] = int(displayToPacket_.size());
-                displayToPacket_.push_back(int(stamp));
-                keyPicture[stamp] = frame_->key_frame || frame_->pict_type == AV_PICTURE_TYPE_I;
-            }
-            av_frame_unref(frame_);
-        }
-    };
-    // A second pass over the packets: rewind the demuxer to the start.
-    av_seek_frame(fmt_, stream_, packets_.empty() ? 0 : packets_[0].dts, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
-    checkLanding_ = false;
-    expectedNext_ = 0;
-    while (ReadVideoPacket()) {
-        const int idx = IdentifyPacket();
-        if (idx >= 0 && packets_[idx].usable) {
-            pkt_->pts = idx;
-            pkt_->dts = AV_NOPTS_VALUE;
-            avcodec_send_packet(ctx, pkt_);
-        }
-        av_packet_unref(pkt_);
-        receive();
-    }
-    avcodec_send_packet(ctx, nullptr);
-    receive();
-    avcodec_free_context(&ctx);
-
-    // A key frame is a place to start decoding only when the container says so
-    // and the decoder agrees (some recorders mark every packet as key).
-    for (size_t k = 0; k < packets_.size(); ++k)
-        if (packets_[k].key && keyPicture[k] && packetToDisplay_[k] >= 0)
-            seekPoints_.push_back({packetToDisplay_[k], int(k)});
-    std::sort(seekPoints_.begin(), seekPoints_.end(),
-              [](const SeekPoint& a, const SeekPoint& b) { return a.display < b.display; });
     return true;
 }
 
@@ -393,8 +387,16 @@ bool FilmDecoder::Convert(const AVFrame* f) {
     swsColourspace_ = cs;
     swsRange_ = range;
     sws_ = ctx;
-    if (picture_.size() != size_ || picture_.format() != QImage::Format_RGB32)
-        picture_ = QImage(size_, QImage::Format_RGB32);
+    // The display shares the picture it shows instead of copying it; the next
+    // frame goes into the other of two buffers (never a copy of pixels that are
+    // about to be overwritten, nor a new buffer for every frame).
+    auto fits = [this](const QImage& img) {
+        return img.size() == size_ && img.format() == QImage::Format_RGB32 && img.isDetached();
+    };
+    if (!fits(picture_)) {
+        std::swap(picture_, spare_);
+        if (!fits(picture_)) picture_ = QImage(size_, QImage::Format_RGB32);
+    }
     if (picture_.isNull()) return false;
     uint8_t* dst[4] = {picture_.bits(), nullptr, nullptr, nullptr};
     int dstStride[4] = {int(picture_.bytesPerLine()), 0, 0, 0};

@@ -62,7 +62,6 @@ private:
 
     void Reset();
     bool BuildIndex(std::string* reason);
-    bool LearnDisplayOrder(std::string* reason);
     const SeekPoint* SeekPointFor(int n, int packet) const;
     bool CanContinueTo(int n, int packet) const;
     bool SeekTo(int packet);
@@ -101,6 +100,7 @@ private:
     int shownDisplay_ = -1;
 
     QImage picture_;
+    QImage spare_;
     QSize size_;
     double frameRate_ = 25;
     long long decoded_ = 0;

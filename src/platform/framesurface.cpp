@@ -64,6 +64,12 @@ void FrameSurface::DrawFrame(const QImage& frame, const QRect& rect) {
                            ? frame
                            : frame.convertToFormat(QImage::Format_RGB32);
     const int fw = src.width(), fh = src.height();
+    if (dst == all && rect == all && src.size() == all.size() && src.format() == QImage::Format_RGB32) {
+        // The frame fills the surface one to one: share it instead of copying.
+        picture_ = src;
+        frameRect_ = dst;
+        return;
+    }
     // Nearest neighbour: every pixel drawn is one of the frame's own colours, so a
     // colour picked on a reduced picture exists in the full one.
     if (rect.width() == fw && rect.height() == fh) {

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <ostream>
 #include <map>
 #include <memory>
 #include <random>
@@ -47,6 +51,8 @@ const FilmCase kFilms[] = {
     {"ffv1_320x240", "ffv1", 320, 240, 30, 1, 0, false},
     {"huffyuv_720x576", "huffyuv", 720, 576, 30, 1, 0, false},
 };
+
+void PrintTo(const FilmCase& c, std::ostream* os) { *os << c.name; }
 
 QTemporaryDir& FilmDir() {
     static QTemporaryDir dir;
@@ -226,9 +232,13 @@ TEST(MediaPlayer, LosslessFilmShowsExactColours) {
 // Lossy films use the stream's matrix and range: a wrong one shifts every colour
 // by far more than the coding error.
 TEST(MediaPlayer, LossyFilmsKeepTheirColours) {
-    for (const char* name : {"mjpeg_640x480", "mpeg4_gop12_320x240", "huffyuv_720x576"}) {
-        SCOPED_TRACE(name);
-        const FilmCase& c = CaseNamed(name);
+    const struct {
+        const char* name;
+        double meanError;  // what the coding itself may cost, per channel
+    } films[] = {{"mjpeg_640x480", 5}, {"mpeg4_gop12_320x240", 5}, {"huffyuv_720x576", 2}};
+    for (const auto& film : films) {
+        SCOPED_TRACE(film.name);
+        const FilmCase& c = CaseNamed(film.name);
         Rig rig;
         ASSERT_TRUE(rig.Open(Film(c)));
         ASSERT_TRUE(rig.player.SetPosition(5));
@@ -240,16 +250,17 @@ TEST(MediaPlayer, LossyFilmsKeepTheirColours) {
             for (int x = 0; x < c.width; ++x) {
                 const uint32_t e = expected[size_t(y) * c.width + x];
                 const uint32_t got = rig.display.Surface().Pixel(x, y);
-                sum[0] += motra::RedOf(got) - int((e >> 16) & 0xFF);
-                sum[1] += motra::GreenOf(got) - int((e >> 8) & 0xFF);
-                sum[2] += motra::BlueOf(got) - int(e & 0xFF);
+                sum[0] += std::abs(motra::RedOf(got) - int((e >> 16) & 0xFF));
+                sum[1] += std::abs(motra::GreenOf(got) - int((e >> 8) & 0xFF));
+                sum[2] += std::abs(motra::BlueOf(got) - int(e & 0xFF));
             }
-        for (double s : sum) EXPECT_LT(std::abs(s / (c.width * c.height)), 2.0);
+        for (double s : sum) EXPECT_LT(s / (c.width * c.height), film.meanError);
         const auto centre = spec.centre(5);
         const uint32_t disc = rig.display.Surface().Pixel(centre.first, centre.second);
-        EXPECT_NEAR(motra::RedOf(disc), spec.r, 12);
-        EXPECT_NEAR(motra::GreenOf(disc), spec.g, 12);
-        EXPECT_NEAR(motra::BlueOf(disc), spec.b, 12);
+        // A wrong matrix moves this saturated red by 15 steps and more.
+        EXPECT_NEAR(motra::RedOf(disc), spec.r, 6);
+        EXPECT_NEAR(motra::GreenOf(disc), spec.g, 6);
+        EXPECT_NEAR(motra::BlueOf(disc), spec.b, 6);
     }
 }
 
@@ -308,6 +319,8 @@ struct BadFile {
     std::function<bool(const std::string& path, const std::string& goodFilm)> make;
 };
 
+void PrintTo(const BadFile& b, std::ostream* os) { *os << b.name; }
+
 class BadFilm : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadFilm, IsRefusedCleanly) {
@@ -352,8 +365,12 @@ const BadFile kBadFiles[] = {
     {"truncated_in_header", [](const std::string& path, const std::string& good) {
          return fx::WriteTruncatedCopy(good, path, 300);
      }},
-    {"truncated_before_first_frame", [](const std::string& path, const std::string& good) {
-         return fx::WriteTruncatedCopy(good, path, 4200);
+    {"cut_inside_the_first_frame", [](const std::string& path, const std::string& good) {
+         // The headers whole, the first frame's data begun but not finished.
+         std::ifstream in(good, std::ios::binary);
+         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         const size_t movi = bytes.find("movi");
+         return movi != std::string::npos && fx::WriteTruncatedCopy(good, path, (long long)(movi + 4 + 8 + 64));
      }},
     {"no_frames", [](const std::string& path, const std::string&) {
          std::string e;
@@ -372,7 +389,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFilm, ::testing::ValuesIn(kBadFiles),
                          [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
 
 // A film cut off in the middle (a copy that did not finish) still shows the
-// frames it holds whole, each the right one.
+// frames it holds whole, in order. (With B-frames the cut may take away a picture
+// that was to be shown before the last whole one.)
 TEST(MediaPlayer, FilmCutOffInTheMiddleShowsItsWholeFrames) {
     for (const char* name : {"mjpeg_320x240", "mpeg4_bframes_opengop_320x240"}) {
         SCOPED_TRACE(name);
@@ -384,9 +402,16 @@ TEST(MediaPlayer, FilmCutOffInTheMiddleShowsItsWholeFrames) {
         const int n = rig.player.Length();
         EXPECT_GT(n, 10);
         EXPECT_LT(n, CaseNamed(name).frames);
+        std::vector<int> forward;
+        for (int f = 0; f < n; ++f) {
+            ASSERT_TRUE(rig.player.SetPosition(f));
+            forward.push_back(rig.Shown());
+            if (f < n - 2) ASSERT_EQ(forward.back(), f);
+            if (f > 0) ASSERT_GT(forward.back(), forward[size_t(f) - 1]);
+        }
         for (int f = n; f >= 0; --f) {
             ASSERT_TRUE(rig.player.SetPosition(f));
-            ASSERT_EQ(rig.Shown(), std::min(f, n - 1));
+            ASSERT_EQ(rig.Shown(), forward[size_t(std::min(f, n - 1))]);
         }
     }
 }
@@ -467,6 +492,36 @@ TEST(FixtureStamp, ReadsBackAtEverySizeItIsShown) {
     spec.stampNumber = false;
     fx::RenderFixtureFrame(spec, 5, px.data());
     EXPECT_EQ(fx::ReadStampedFrameNumber(reinterpret_cast<const uint8_t*>(px.data()), 720 * 4, 720, 576), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FixtureFrames, PlainBackgroundsAreUniformOrGentlyShaded) {
+    fx::FixtureSpec spec;
+    spec.width = 160;
+    spec.height = 120;
+    spec.texture = false;
+    spec.stampNumber = false;
+    spec.radius = 0;
+    spec.bgR = 10, spec.bgG = 20, spec.bgB = 30;
+    std::vector<uint32_t> px(size_t(spec.width) * spec.height);
+    fx::RenderFixtureFrame(spec, 3, px.data());
+    EXPECT_EQ(std::count(px.begin(), px.end(), 0xFF0A141Eu), std::ptrdiff_t(px.size()));
+    // The gradient makes every step along the diagonal differ.
+    spec.bgR = spec.bgG = spec.bgB = 200;
+    spec.gradient = true;
+    fx::RenderFixtureFrame(spec, 3, px.data());
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_NE(px[size_t(10 * i) * 160 + 10 * i], px[size_t(10 * i + 10) * 160 + 10 * i + 10]) << i;
+    // A disc of the chosen colour around the chosen centre.
+    spec.radius = 5;
+    spec.centre = [](int) { return std::pair<int, int>{50, 60}; };
+    fx::RenderFixtureFrame(spec, 0, px.data());
+    EXPECT_EQ(px[60 * 160 + 50], 0xFFDC1E1Eu);
+    EXPECT_EQ(px[60 * 160 + 55], 0xFFDC1E1Eu);
+    EXPECT_NE(px[60 * 160 + 56], 0xFFDC1E1Eu);
 }
 
 }  // namespace
