@@ -11,6 +11,16 @@ struct Point {
     int y = 0;
 };
 
+// A rectangle of the picture by its edges, in video pixels: a full search covers
+// Links <= x < Rechts and Oben <= y < Unten.
+struct Bereich {
+    int Links = 0;
+    int Oben = 0;
+    int Rechts = 0;
+    int Unten = 0;
+    bool operator==(const Bereich&) const = default;
+};
+
 // The three cell texts of one row: time, x, y.
 struct RowTexts {
     std::string t, x, y;

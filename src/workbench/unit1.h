@@ -164,7 +164,7 @@ public:
     motra::core::Point NullpunktAlt;
     uint32_t Suchfarbe1 = 0;
     uint32_t Klickfarbe1 = 0;
-    QRect Suchbereich;  // left, top, right, bottom in video pixels
+    motra::core::Bereich Suchbereich;  // the search area, the whole picture by default
     int StartmarkerGriff = -1;
     int EndmarkerGriff = -1;
     int Leistenbreite = 0;

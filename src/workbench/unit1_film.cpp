@@ -84,7 +84,7 @@ bool TForm1::Videoabmessungen() {
     Anzeigebreite = Videobreite;
     Anzeigehoehe = Videohoehe;
     Bildnummer();
-    Suchbereich = QRect(QPoint(0, 0), QPoint(Videobreite, Videohoehe));  // left, top, right, bottom
+    Suchbereich = {0, 0, Videobreite, Videohoehe};
     const int L = FilmLength();
     Filmtrackbar->SetMax(L);
     Image2->Tag = 0;

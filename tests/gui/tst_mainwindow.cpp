@@ -126,7 +126,7 @@ private slots:
         QVERIFY(!Form1->Image1->isVisible());
         QCOMPARE(Form1->Nullpunkt.x, 0);
         QCOMPARE(Form1->Nullpunkt.y, 240);
-        QCOMPARE(Form1->Suchbereich, QRect(QPoint(0, 0), QPoint(320, 240)));
+        QVERIFY((Form1->Suchbereich == motra::core::Bereich{0, 0, 320, 240}));
         QCOMPARE(Form1->Image2->Tag, 0);
         QCOMPARE(Form1->Image3->Tag, 30);
         QCOMPARE(Form1->ScrollBar3->value(), 30);
@@ -159,7 +159,10 @@ private slots:
         QCOMPARE(Form3->size(), window);
         QCOMPARE(Form1->MediaPlayer1->DisplayRect(), QRect(QPoint(0, 0), window));
         QCOMPARE(Form1->Nullpunkt.y, originY);
-        QCOMPARE(Form1->Suchbereich.right(), window.width() == 384 ? w : window.width());
+        // The search area is the analysed picture, not the window.
+        const int analysedW = w == 720 ? 360 : w;
+        const int analysedH = w == 720 ? 288 : h;
+        QVERIFY((Form1->Suchbereich == motra::core::Bereich{0, 0, analysedW, analysedH}));
         QCOMPARE(Form3->Panel1->isVisible(), w == 720);
         // The picture is the film scaled into the window, so the stamp still reads.
         QCOMPARE(ShownStamp(), 0);
