@@ -147,7 +147,6 @@ public:
     void SpeedButton2Click();
     void SpeedButton1Click();
     int Bildrate() const;  // the frame rate as every reader takes it (1 ... 999)
-    void StretchPlaybackStop() { AbspielStopp = true; }
 
     // --- state shared with the other windows
     QString Filmname;
@@ -257,7 +256,6 @@ private:
     void Einzelbildschritt(int delta);
     void ResetToNoFilm();
     int FilmLength() const;
-    int PanelX(QWidget* over, QPoint globalPos) const;
 
     bool nichtGefunden_ = false;
 };

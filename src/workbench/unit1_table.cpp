@@ -13,7 +13,6 @@ namespace core = motra::core;
 void TForm1::Tabelleleeren() {
     tabelle1->ClearCells();
     tabelle1->SetRowCount(2);
-    tabelle1->ClearCells();
 }
 
 void TForm1::Tabellenkopfschreiben() {
