@@ -271,7 +271,7 @@ QImage Transparent(int w, int h) {
     return img;
 }
 
-void Shape(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& edge, double edgeWidth) {
+[[maybe_unused]] void Shape(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& edge, double edgeWidth) {
     p.setPen(QPen(edge, edgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(path);

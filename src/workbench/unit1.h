@@ -8,6 +8,9 @@
 #include "core/measurement.h"
 #include "platform/framesurface.h"
 #include "platform/mediaplayer.h"
+#include "workbench/frameratedit.h"
+#include "workbench/markerimage.h"
+#include "workbench/playerbuttons.h"
 
 class QAction;
 class QLineEdit;
@@ -24,74 +27,6 @@ class TForm1;
 namespace motra {
 class TStringGrid;
 }
-
-// The film player's own button bar: play, stop and back, with the player's
-// standard actions.
-class TPlayerButtons : public QWidget {
-    Q_OBJECT
-public:
-    TPlayerButtons(motra::MediaPlayer* player, QWidget* parent);
-    QToolButton* PlayButton() const { return play_; }
-    QToolButton* StopButton() const { return stop_; }
-    QToolButton* BackButton() const { return back_; }
-
-private:
-    motra::MediaPlayer* player_;
-    QToolButton* play_;
-    QToolButton* stop_;
-    QToolButton* back_;
-};
-
-// A small picture the user drags sideways with the mouse (the range markers).
-// A press starts the drag at once; moves and the release are reported to the
-// main window in panel coordinates of the control under the mouse.
-class TMarkerImage : public QLabel {
-    Q_OBJECT
-public:
-    explicit TMarkerImage(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
-    int Tag = 0;  // the frame this marker stands for
-
-signals:
-    void DragMoved(QPoint globalPos);
-    void DragEnded();
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    bool dragging_ = false;
-};
-
-// The frame-rate field "Bilder/s": a text field with two arrow buttons, 1 to 999
-// in steps of 1. While it has the focus the text stays as typed (the readers take
-// their value through core::FrameRateFromText); on leaving the focus a value
-// outside 1 ... 999 becomes the nearer bound.
-class TFrameRateEdit : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFrameRateEdit(QWidget* parent);
-    int Tag = 0;  // 2 while a digit key has just been pressed, else 0
-    QString Text() const;
-    void SetText(const QString& text);
-    void SetValue(int v) { SetText(QString::number(v)); }
-    int Value() const;
-    void StepBy(int delta);
-    QLineEdit* Editor() const { return edit_; }
-
-signals:
-    void KeyPressed(QChar c);
-    void Changed();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QLineEdit* edit_;
-    QToolButton* up_;
-    QToolButton* down_;
-};
 
 class TForm1 : public QMainWindow {
     Q_OBJECT

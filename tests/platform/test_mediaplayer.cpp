@@ -406,8 +406,12 @@ TEST(MediaPlayer, FilmCutOffInTheMiddleShowsItsWholeFrames) {
         for (int f = 0; f < n; ++f) {
             ASSERT_TRUE(rig.player.SetPosition(f));
             forward.push_back(rig.Shown());
-            if (f < n - 2) ASSERT_EQ(forward.back(), f);
-            if (f > 0) ASSERT_GT(forward.back(), forward[size_t(f) - 1]);
+            if (f < n - 2) {
+                ASSERT_EQ(forward.back(), f);
+            }
+            if (f > 0) {
+                ASSERT_GT(forward.back(), forward[size_t(f) - 1]);
+            }
         }
         for (int f = n; f >= 0; --f) {
             ASSERT_TRUE(rig.player.SetPosition(f));
