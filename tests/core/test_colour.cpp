@@ -84,7 +84,9 @@ TEST(Colour, FieldValues) {
     for (const auto& c : cases) {
         const FarbfeldErgebnis r = FarbfeldLesen(c.text);
         EXPECT_EQ(r.angenommen, c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(r.wert, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(r.wert, c.value) << c.text;
+        }
     }
 }
 

@@ -187,22 +187,35 @@ TEST(SecondSearch, AsymmetricObject) {
     const Zweitergebnis z =
         Zweitsuche(b.Ansicht(), {22, 18}, 16, {0, 0, 60, 60}, Farbfenster(kRotFarbe, 60), 60, 60,
                    [&](int x, int y) { disc.insert({x, y}); }, [&](int x, int y) { hits.insert({x, y}); });
-    // h = 8: rows 10..26 of the disc. Rows 11..19 hold only x 20 (10 is outside: dy 8, dx 2).
-    // Let the brute force say what the rule gives, then compare.
+    // The rule spelled out pixel by pixel, then compared.
     long long sx = 0, nx = 0, sy = 0, ny = 0;
     for (int y = 10; y <= 26; ++y) {
         int lo = 60, hi = 0;
         bool any = false;
         for (int x = 14; x <= 30; ++x)
-            if (InScheibe(x, y, {22, 18}, 8) && b.px[size_t(y) * 60 + x] == kRot) any = true, lo = std::min(lo, x), hi = std::max(hi, x);
-        if (any) sx += (lo + hi) / 2, ++nx;
+            if (InScheibe(x, y, {22, 18}, 8) && b.px[size_t(y) * 60 + x] == kRot) {
+                any = true;
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+        if (any) {
+            sx += (lo + hi) / 2;
+            ++nx;
+        }
     }
     for (int x = 14; x <= 30; ++x) {
         int lo = 60, hi = 0;
         bool any = false;
         for (int y = 10; y <= 26; ++y)
-            if (InScheibe(x, y, {22, 18}, 8) && b.px[size_t(y) * 60 + x] == kRot) any = true, lo = std::min(lo, y), hi = std::max(hi, y);
-        if (any) sy += (lo + hi) / 2, ++ny;
+            if (InScheibe(x, y, {22, 18}, 8) && b.px[size_t(y) * 60 + x] == kRot) {
+                any = true;
+                lo = std::min(lo, y);
+                hi = std::max(hi, y);
+            }
+        if (any) {
+            sy += (lo + hi) / 2;
+            ++ny;
+        }
     }
     ASSERT_TRUE(z.xGefunden && z.yGefunden);
     EXPECT_EQ(z.x, int(sx / nx));
