@@ -1,8 +1,9 @@
 # Two entry points: `make run` builds and starts Motra, `make test` builds and runs every test.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test build deps configure bench clean
+.PHONY: run test build deps configure bench clean fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,6 +22,11 @@ test: build
 
 bench: build
 	$(BUILD)/bench/seek_bench
+
+# The data-table reader under libFuzzer with AddressSanitizer and UBSan (the test run
+# does the same for 30 s); skipped with a message when clang's fuzzer runtime is missing.
+fuzz: deps
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS) $(BUILD)/fuzz || [ $$? -eq 77 ]
 
 clean:
 	rm -rf $(BUILD)
