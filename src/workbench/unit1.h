@@ -170,6 +170,39 @@ public:
     QAction* MenueHilfeMotra = nullptr;
     QAction* MenueInfo = nullptr;
 
+    // --- settings menus and presets (unit1_settings.cpp, unit1_presets.cpp)
+    // Result display under "&Anzeige " / "&Suchergebnisanzeige": exactly one of
+    // the three is ticked. "&Hintergrund": the result picture starts as a copy
+    // of the video frame. Diagram choice under "&Auswertung ": exactly one of the
+    // five items is ticked, and with it its submenu "&1-dimensional" or
+    // "&2-dimensional" (the submenu's mark is its menuAction()'s).
+    void MenueAnzeigegefundenePixelClick();
+    void MenueAnzeigeMittelpunktKreuzClick();
+    void MenueAnzeigeMittelpunktPunktClick();
+    void MenueHintergrundClick();
+    void Menue1dim_stClick();
+    void Menue1dim_stvtClick();
+    void MenueKoordinatenClick();
+    void MenueKoordinatenvClick();
+    void MenueKoordinatenvaClick();
+    // Applies the command-line words, then the presets file in the current
+    // directory; once, from FormCreate.
+    void programmparameter();
+    // Applies one presets word exactly as given; any other word does nothing.
+    void einstellungenuebernehmen(const QString& word);
+    QMenu* MenueSuchergebnisanzeige = nullptr;
+    QAction* MenueAnzeigegefundenePixel = nullptr;
+    QAction* MenueAnzeigeMittelpunktKreuz = nullptr;
+    QAction* MenueAnzeigeMittelpunktPunkt = nullptr;
+    QAction* MenueHintergrund = nullptr;
+    QMenu* Menue1dim = nullptr;
+    QAction* Menue1dim_st = nullptr;
+    QAction* Menue1dim_stvt = nullptr;
+    QMenu* Menue2dim = nullptr;
+    QAction* MenueKoordinaten = nullptr;
+    QAction* MenueKoordinatenv = nullptr;
+    QAction* MenueKoordinatenva = nullptr;
+
     // True while the found indicator reads "nicht erkannt".
     bool NichtGefunden() const { return nichtGefunden_; }
     void SetGefunden(bool found);
@@ -185,6 +218,7 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildSettingsMenus();
     void BuildFilmPanel();
     void BuildSidePanels();
     void PlaceMarkersForRange();

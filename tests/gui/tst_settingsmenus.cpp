@@ -1,0 +1,223 @@
+// The main window's settings menus: result display, background and diagram choice.
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include "guitestsupport.h"
+#include "workbench/forms.h"
+#include "workbench/unit1.h"
+
+using namespace motra::guitest;
+
+namespace {
+
+// The items by short names, so that the tables below stay readable.
+QAction* Item(const QString& name) {
+    const QHash<QString, QAction*> items{
+        {QStringLiteral("pixel"), Form1->MenueAnzeigegefundenePixel},
+        {QStringLiteral("kreuz"), Form1->MenueAnzeigeMittelpunktKreuz},
+        {QStringLiteral("punkt"), Form1->MenueAnzeigeMittelpunktPunkt},
+        {QStringLiteral("hintergrund"), Form1->MenueHintergrund},
+        {QStringLiteral("1dim"), Form1->Menue1dim->menuAction()},
+        {QStringLiteral("st"), Form1->Menue1dim_st},
+        {QStringLiteral("stvt"), Form1->Menue1dim_stvt},
+        {QStringLiteral("2dim"), Form1->Menue2dim->menuAction()},
+        {QStringLiteral("k"), Form1->MenueKoordinaten},
+        {QStringLiteral("kv"), Form1->MenueKoordinatenv},
+        {QStringLiteral("kva"), Form1->MenueKoordinatenva},
+    };
+    return items.value(name);
+}
+
+const QStringList kResultItems{QStringLiteral("pixel"), QStringLiteral("kreuz"), QStringLiteral("punkt")};
+const QStringList kDiagramItems{QStringLiteral("1dim"), QStringLiteral("st"), QStringLiteral("stvt"),
+                                QStringLiteral("2dim"), QStringLiteral("k"),  QStringLiteral("kv"),
+                                QStringLiteral("kva")};
+
+QStringList Ticked(const QStringList& names) {
+    QStringList out;
+    for (const QString& n : names)
+        if (Item(n)->isChecked()) out << n;
+    return out;
+}
+
+QStringList Words(const char* text) { return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+}  // namespace
+
+class TestSettingsMenus : public QObject {
+    Q_OBJECT
+    QTemporaryDir filmDir;  // outlives the workbench of each test
+    std::unique_ptr<Workbench> wb;
+    QString film;
+
+    // Loads a film and chooses automatic analysis, which enables the menus.
+    void EnableMenus() {
+        LoadFilm(*wb, film);
+        QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
+        QVERIFY(Form1->MenueAnzeige->menuAction()->isEnabled());
+        QVERIFY(Form1->MenueAuswertung->menuAction()->isEnabled());
+    }
+
+    // Clicks the named items in turn, as a user does in the menu.
+    void Click(const QStringList& names) {
+        for (const QString& n : names) {
+            QAction* a = Item(n);
+            QVERIFY2(a && a->isEnabled(), qPrintable(n));
+            a->trigger();
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(filmDir.isValid());
+        motra::fixtures::FixtureSpec spec;
+        spec.width = 160;
+        spec.height = 120;
+        spec.frames = 3;
+        film = MakeFilm(filmDir.path(), QStringLiteral("film.avi"), spec);
+        QVERIFY(!film.isEmpty());
+    }
+    void init() {
+        wb.reset();
+        wb = std::make_unique<Workbench>();
+    }
+    void cleanupTestCase() { wb.reset(); }
+
+    void captionsOrderAndFormState() {
+        QCOMPARE(Form1->MenueSuchergebnisanzeige->title(), QStringLiteral("&Suchergebnisanzeige"));
+        const QList<QAction*> anzeige = Form1->MenueAnzeige->actions();
+        QCOMPARE(anzeige.size(), 3);
+        QCOMPARE(anzeige[0], Form1->MenueSuchergebnisanzeige->menuAction());
+        QCOMPARE(anzeige[1], Form1->MenueHintergrund);
+        QCOMPARE(anzeige[2], Form1->MenueSuchgebiete->menuAction());
+        QCOMPARE(Form1->MenueSuchergebnisanzeige->actions(),
+                 (QList<QAction*>{Form1->MenueAnzeigegefundenePixel, Form1->MenueAnzeigeMittelpunktKreuz,
+                                  Form1->MenueAnzeigeMittelpunktPunkt}));
+        QCOMPARE(Form1->MenueAuswertung->actions(),
+                 (QList<QAction*>{Form1->Menue1dim->menuAction(), Form1->Menue2dim->menuAction()}));
+        QCOMPARE(Form1->Menue1dim->actions(), (QList<QAction*>{Form1->Menue1dim_st, Form1->Menue1dim_stvt}));
+        QCOMPARE(Form1->Menue2dim->actions(), (QList<QAction*>{Form1->MenueKoordinaten, Form1->MenueKoordinatenv,
+                                                               Form1->MenueKoordinatenva}));
+
+        const std::vector<std::pair<const char*, const char*>> captions{
+            {"pixel", "gefundene Pixel"},
+            {"kreuz", "Mittelpunkt Kreuz"},
+            {"punkt", "Mittelpunkt Punkt"},
+            {"hintergrund", "&Hintergrund"},
+            {"1dim", "&1-dimensional"},
+            {"st", "s-t Diagramm"},
+            {"stvt", "s-t und v-t Diagramme"},
+            {"2dim", "&2-dimensional"},
+            {"k", "Koordinaten"},
+            {"kv", "Koordinaten+Geschwindigkeiten"},
+            {"kva", "Koordinaten, Geschwindigkeiten und Beschleunigungen"},
+        };
+        for (const auto& [name, caption] : captions) {
+            QAction* a = Item(QString::fromLatin1(name));
+            QCOMPARE(a->text(), QString::fromUtf8(caption));
+            QVERIFY2(a->isCheckable(), name);
+        }
+        QCOMPARE(Ticked(kResultItems), QStringList{QStringLiteral("pixel")});
+        QVERIFY(!Form1->MenueHintergrund->isChecked());
+        QCOMPARE(Ticked(kDiagramItems), (QStringList{QStringLiteral("2dim"), QStringLiteral("kva")}));
+        // The three result items carry pictures of their own.
+        for (const QString& n : kResultItems) QVERIFY(!Item(n)->icon().isNull());
+        const QImage a = Form1->MenueAnzeigegefundenePixel->icon().pixmap(16, 16).toImage();
+        const QImage b = Form1->MenueAnzeigeMittelpunktKreuz->icon().pixmap(16, 16).toImage();
+        const QImage c = Form1->MenueAnzeigeMittelpunktPunkt->icon().pixmap(16, 16).toImage();
+        QVERIFY(a != b && b != c && a != c);
+        // The menus are disabled until automatic analysis is chosen.
+        QVERIFY(!Form1->MenueAnzeige->menuAction()->isEnabled());
+        QVERIFY(!Form1->MenueAuswertung->menuAction()->isEnabled());
+    }
+
+    void resultDisplayKeepsOneTicked_data() {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("ticked");
+        QTest::newRow("kreuz") << "kreuz" << "kreuz";
+        QTest::newRow("punkt") << "punkt" << "punkt";
+        QTest::newRow("punkt twice stays") << "punkt punkt" << "punkt";
+        QTest::newRow("the ticked one again") << "pixel" << "pixel";
+        QTest::newRow("punkt then kreuz") << "punkt kreuz" << "kreuz";
+        QTest::newRow("back to pixel") << "kreuz punkt pixel" << "pixel";
+    }
+    void resultDisplayKeepsOneTicked() {
+        QFETCH(QString, clicks);
+        QFETCH(QString, ticked);
+        EnableMenus();
+        Click(Words(qPrintable(clicks)));
+        QCOMPARE(Ticked(kResultItems), QStringList{ticked});
+        QVERIFY(!Form1->MenueHintergrund->isChecked());
+    }
+
+    void hintergrundTurnsOver() {
+        EnableMenus();
+        Click({QStringLiteral("hintergrund")});
+        QVERIFY(Form1->MenueHintergrund->isChecked());
+        Click({QStringLiteral("hintergrund")});
+        QVERIFY(!Form1->MenueHintergrund->isChecked());
+        Form1->MenueHintergrundClick();  // as the presets call it
+        QVERIFY(Form1->MenueHintergrund->isChecked());
+        QCOMPARE(Ticked(kResultItems), QStringList{QStringLiteral("pixel")});
+    }
+
+    void diagramChoice_data() {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("ticked");
+        QTest::newRow("s") << "st" << "1dim st";
+        QTest::newRow("s+v") << "stvt" << "1dim stvt";
+        QTest::newRow("koordinaten") << "k" << "2dim k";
+        QTest::newRow("koordinaten+v") << "kv" << "2dim kv";
+        QTest::newRow("the form's choice again") << "kva" << "2dim kva";
+        QTest::newRow("s then koordinaten") << "st k" << "2dim k";
+        QTest::newRow("koordinaten twice") << "k k" << "2dim k";
+        QTest::newRow("within 1-dimensional") << "st stvt" << "1dim stvt";
+        QTest::newRow("s twice") << "st st" << "1dim st";
+        QTest::newRow("round trip") << "st kv stvt kva" << "2dim kva";
+    }
+    void diagramChoice() {
+        QFETCH(QString, clicks);
+        QFETCH(QString, ticked);
+        EnableMenus();
+        Click(Words(qPrintable(clicks)));
+        QCOMPARE(Ticked(kDiagramItems), Words(qPrintable(ticked)));
+    }
+
+    // The evaluation window and the presets call the handlers directly, with the
+    // menus still disabled.
+    void handlersWorkWhileTheMenusAreDisabled() {
+        QVERIFY(!Form1->MenueAuswertung->menuAction()->isEnabled());
+        Form1->Menue1dim_stvtClick();
+        QCOMPARE(Ticked(kDiagramItems), (QStringList{QStringLiteral("1dim"), QStringLiteral("stvt")}));
+        Form1->Menue1dim_stvtClick();
+        QCOMPARE(Ticked(kDiagramItems), (QStringList{QStringLiteral("1dim"), QStringLiteral("stvt")}));
+        Form1->MenueKoordinatenClick();
+        QCOMPARE(Ticked(kDiagramItems), (QStringList{QStringLiteral("2dim"), QStringLiteral("k")}));
+        Form1->MenueAnzeigeMittelpunktPunktClick();
+        Form1->MenueAnzeigeMittelpunktPunktClick();
+        QCOMPARE(Ticked(kResultItems), QStringList{QStringLiteral("punkt")});
+        Form1->MenueAnzeigegefundenePixelClick();
+        QCOMPARE(Ticked(kResultItems), QStringList{QStringLiteral("pixel")});
+    }
+
+    // A click into the open menu, as the user does it.
+    void clickIntoTheOpenMenu() {
+        EnableMenus();
+        Form1->show();
+        QMenu* menu = Form1->MenueSuchergebnisanzeige;
+        menu->popup(QPoint(100, 100));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QRect r = menu->actionGeometry(Form1->MenueAnzeigeMittelpunktKreuz);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, r.center());
+        QCOMPARE(Ticked(kResultItems), QStringList{QStringLiteral("kreuz")});
+        menu->popup(QPoint(100, 100));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, r.center());  // the ticked one again
+        QCOMPARE(Ticked(kResultItems), QStringList{QStringLiteral("kreuz")});
+    }
+};
+
+QTEST_MAIN(TestSettingsMenus)
+#include "tst_settingsmenus.moc"
