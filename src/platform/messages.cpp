@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace motra {
@@ -44,6 +45,31 @@ QString ChooseOpenFile(QWidget* parent, const QString& filter) {
 QString ChooseSaveFile(QWidget* parent, const QString& filter) {
     if (gSink) return gSink->saveFile ? gSink->saveFile(filter) : QString();
     return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+}
+
+QString ChooseSaveFileAs(QWidget* parent, const QString& filters, int filterIndex,
+                         const QString& defaultSuffix) {
+    QString name;
+    if (gSink) {
+        if (gSink->saveFileAs)
+            name = gSink->saveFileAs(filters, filterIndex, defaultSuffix);
+        else if (gSink->saveFile)
+            name = gSink->saveFile(filters);
+    } else {
+        QFileDialog dialog(parent);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        const QStringList list = filters.split(QStringLiteral(";;"));
+        dialog.setNameFilters(list);
+        if (filterIndex >= 1 && filterIndex <= list.size()) dialog.selectNameFilter(list[filterIndex - 1]);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            name = dialog.selectedFiles().constFirst();
+    }
+    // The desktop's own dialog may leave the suffix off; the format needs it.
+    if (!name.isEmpty() && !defaultSuffix.isEmpty() && QFileInfo(name).suffix().isEmpty())
+        name += QLatin1Char('.') + defaultSuffix;
+    return name;
 }
 
 }  // namespace motra

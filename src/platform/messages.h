@@ -21,6 +21,11 @@ bool AskYesNo(QWidget* parent, const QString& text, MessageKind kind = MessageKi
 // An empty result means the user cancelled.
 QString ChooseOpenFile(QWidget* parent, const QString& filter);
 QString ChooseSaveFile(QWidget* parent, const QString& filter);
+// A save dialog over several filters ("A (*.txt);;B (*.csv)") that starts on filter
+// number `filterIndex` (counted from 1), adds `defaultSuffix` to a name chosen
+// without one, and asks before a file is replaced.
+QString ChooseSaveFileAs(QWidget* parent, const QString& filters, int filterIndex,
+                         const QString& defaultSuffix);
 
 // Test seam: while a sink is installed, messages go to it instead of a box, and
 // questions and dialogs take their answers from it.
@@ -29,6 +34,9 @@ struct DialogSink {
     std::function<bool(const QString& text)> question;
     std::function<QString(const QString& filter)> openFile;
     std::function<QString(const QString& filter)> saveFile;
+    // Answers ChooseSaveFileAs; when unset, saveFile answers it.
+    std::function<QString(const QString& filters, int filterIndex, const QString& defaultSuffix)>
+        saveFileAs;
 };
 void SetDialogSink(DialogSink* sink);
 
