@@ -385,6 +385,19 @@ QImage HelpButton() {
     return img;
 }
 
+// The check mark of the OK buttons.
+QImage OkGlyph() {
+    const int s = 18;
+    QImage img = Transparent(s, s);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath tick = Polygon({{1.5, 9.5}, {4.5, 6.5}, {7.5, 9.5}, {14, 2.5}, {16.5, 5.5}, {7.5, 15.5}});
+    p.setPen(QPen(kPlayEdge, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(VerticalGradient(QRectF(0, 2, s, 14), kPlayLight, kPlayDark));
+    p.drawPath(tick);
+    return img;
+}
+
 // The range markers point up at the range bar. Their tip columns meet the bar's
 // ends as the panel places them: the start marker's tip is its column 3 (the bar's
 // first pixel), the end marker's tip its column 4 (the bar's last pixel).
@@ -552,6 +565,7 @@ int main(int argc, char** argv) {
     ok &= Save(StepArrow(false), pic + QStringLiteral("stepback.png"));
     ok &= Save(StepArrow(true), pic + QStringLiteral("stepforward.png"));
     ok &= Save(HelpButton(), pic + QStringLiteral("help.png"));
+    ok &= Save(OkGlyph(), pic + QStringLiteral("ok.png"));
     ok &= Save(RangeMarker(20, 3, QColor(120, 220, 120), QColor(20, 130, 30), QColor(10, 70, 15)),
                pic + QStringLiteral("startmarker.png"));
     ok &= Save(RangeMarker(16, 4, QColor(245, 120, 110), QColor(180, 25, 20), QColor(100, 10, 10)),

@@ -101,6 +101,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     BuildMenus();
     BuildSettingsMenus();
+    BuildHelp();
     FormCreate();
 }
 
@@ -127,6 +128,7 @@ void TForm1::BuildMenus() {
     MenueHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     MenueHilfeMotra = MenueHilfe->addAction(QStringLiteral("Motra &Hilfe"));
     MenueHilfeMotra->setShortcut(QKeySequence(Qt::Key_F1));
+    MenueHilfe->addSeparator();
     MenueInfo = MenueHilfe->addAction(QStringLiteral("&Info"));
 }
 
@@ -274,8 +276,8 @@ void TForm1::BuildSidePanels() {
     AutomatischBtn->setGeometry(140, 50, 120, 44);
     AutomatischBtn->setToolTip(QStringLiteral("Erfassung durch Suche des Objektes"));
     connect(AutomatischBtn, &QPushButton::clicked, this, &TForm1::AutomatischBtnClick);
-    Panel2Hilfe = MakeButton(Panel2, QStringLiteral(":/pictures/help.png"), QRect(310, 4, 25, 25),
-                             QStringLiteral("Hilfe für dieses Bedienfeld"));
+    BitBtn3 = MakeButton(Panel2, QStringLiteral(":/pictures/help.png"), QRect(310, 4, 25, 25),
+                         QStringLiteral("Hilfe für dieses Bedienfeld"));
     Panel2->hide();
 
     Panel7 = new QFrame(central);

@@ -144,7 +144,7 @@ public:
     QFrame* Panel2 = nullptr;
     QPushButton* ManuellBtn = nullptr;
     QPushButton* AutomatischBtn = nullptr;
-    QToolButton* Panel2Hilfe = nullptr;
+    QToolButton* BitBtn3 = nullptr;  // help button of the mode question
     QFrame* Panel7 = nullptr;
     QFrame* Panel5 = nullptr;
     QGroupBox* Sucheinst = nullptr;
@@ -202,6 +202,14 @@ public:
     QAction* MenueKoordinaten = nullptr;
     QAction* MenueKoordinatenv = nullptr;
     QAction* MenueKoordinatenva = nullptr;
+    // --- help and about (unit1_help.cpp)
+    // The five help buttons' OnClick: the help window with Sender's text.
+    void Help(QObject* Sender);
+    void HilfeDatei1Click();     // "Motra &Hilfe" (F1): the help pages
+    void Informationen1Click();  // "&Info": the about box
+    QToolButton* BitBtn2 = nullptr;  // help button of "Sucheinstellungen"
+    QToolButton* BitBtn5 = nullptr;  // help button of the colour panel
+    QToolButton* BitBtn6 = nullptr;  // help button of the action panel
 
     // True while the found indicator reads "nicht erkannt".
     bool NichtGefunden() const { return nichtGefunden_; }
@@ -221,6 +229,7 @@ private:
     void BuildSettingsMenus();
     void BuildFilmPanel();
     void BuildSidePanels();
+    void BuildHelp();
     void PlaceMarkersForRange();
     void Einzelbildschritt(int delta);
     void ResetToNoFilm();

@@ -1,0 +1,52 @@
+// The main window: the help buttons of its panels and the "&Hilfe" menu.
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QToolButton>
+
+#include "platform/helppage.h"
+#include "workbench/forms.h"
+#include "workbench/unit1.h"
+#include "workbench/unit10.h"
+#include "workbench/unit9.h"
+
+namespace {
+
+QToolButton* MakeHelpButton(QWidget* panel, QPoint at) {
+    auto* b = new QToolButton(panel);
+    b->setGeometry(at.x(), at.y(), 25, 25);
+    b->setIcon(QIcon(QStringLiteral(":/pictures/help.png")));
+    b->setIconSize(QSize(17, 17));
+    b->setToolTip(QStringLiteral("Hilfe für dieses Bedienfeld"));
+    return b;
+}
+
+}  // namespace
+
+// The mode question's and the film control panel's buttons are made with their
+// panels; the other three sit in the top right corner of theirs.
+void TForm1::BuildHelp() {
+    BitBtn2 = MakeHelpButton(Sucheinst, QPoint(Sucheinst->width() - 29, 14));
+    BitBtn5 = MakeHelpButton(Panel7, QPoint(Panel7->width() - 29, 4));
+    // The action panel's three buttons fill its width: it grows by the button.
+    Panel10->resize(Panel10->width() + 30, Panel10->height());
+    BitBtn6 = MakeHelpButton(Panel10, QPoint(Panel10->width() - 29, 4));
+    for (QToolButton* b : {BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6})
+        connect(b, &QToolButton::clicked, this, [this, b] { Help(b); });
+
+    connect(MenueHilfeMotra, &QAction::triggered, this, &TForm1::HilfeDatei1Click);
+    connect(MenueInfo, &QAction::triggered, this, &TForm1::Informationen1Click);
+}
+
+void TForm1::Help(QObject* Sender) {
+    if (!Form10) return;
+    Form10->Memosanaus(Sender);
+    Form10->show();
+    Form10->raise();
+}
+
+void TForm1::HilfeDatei1Click() { motra::HilfeseiteOeffnen(); }
+
+void TForm1::Informationen1Click() {
+    if (Form9) Form9->Zeigen();
+}

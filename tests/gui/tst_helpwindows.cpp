@@ -1,0 +1,272 @@
+// The help window with its six texts, the panels' help buttons, the help pages
+// opened from the menu and the about box.
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include "core/helplayout.h"
+#include "core/programinfo.h"
+#include "guitestsupport.h"
+#include "platform/helppage.h"
+#include "platform/shellopen.h"
+#include "workbench/forms.h"
+#include "workbench/unit1.h"
+#include "workbench/unit10.h"
+#include "workbench/unit9.h"
+
+using namespace motra::guitest;
+namespace core = motra::core;
+
+Q_DECLARE_METATYPE(core::Hilfetext)
+
+namespace {
+
+QToolButton* HelpButton(const QString& name) {
+    if (name == QLatin1String("BitBtn2")) return Form1->BitBtn2;
+    if (name == QLatin1String("BitBtn3")) return Form1->BitBtn3;
+    if (name == QLatin1String("BitBtn4")) return Form1->BitBtn4;
+    if (name == QLatin1String("BitBtn5")) return Form1->BitBtn5;
+    return Form1->BitBtn6;
+}
+
+// The panels that carry help buttons.
+QList<QWidget*> Panels() { return {Form1->Panel1, Form1->Panel2, Form1->Panel7, Form1->Sucheinst, Form1->Panel10}; }
+
+// The numbers of the text boxes that are shown.
+QList<int> ShownTexts() {
+    QList<int> shown;
+    for (int n = 1; n <= core::kHilfetexte; ++n)
+        if (Form10->Memo(n)->isVisible()) shown << n;
+    return shown;
+}
+
+// Checks the whole arrangement for one text: that text alone, at its place, its
+// words ending above the buttons, the buttons in their row.
+void CheckArranged(core::Hilfetext text) {
+    const int n = core::Nummer(text);
+    QCOMPARE(ShownTexts(), QList<int>{n});
+    QCOMPARE(Form10->Angezeigt(), text);
+    QTextEdit* m = Form10->Memo(n);
+    QCOMPARE(m->geometry().topLeft(), QPoint(0, core::HilfetextOben(text)));
+    QCOMPARE(m->width(), core::kHilfetextBreite);
+    QVERIFY(m->isReadOnly());
+    QCOMPARE(m->font().pixelSize(), core::HilfetextSchrift(text));
+    QCOMPARE(m->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
+    const int row = core::HilfeKnopfzeile(text);
+    QCOMPARE(Form10->BitBtn1->geometry(), QRect(core::kHilfeOkLinks, row, 75, 25));
+    QCOMPARE(Form10->BitBtn2->geometry(), QRect(core::kHilfeSeitenKnopfLinks, row, 75, 25));
+    // The buttons lie over the text and the text ends above them.
+    QCOMPARE(Form10->childAt(Form10->BitBtn1->geometry().center()), Form10->BitBtn1);
+    const int textEnd = m->y() + m->frameWidth() + int(m->document()->documentLayout()->documentSize().height());
+    QVERIFY2(textEnd <= row, qPrintable(QStringLiteral("text %1 ends at %2, the buttons start at %3")
+                                            .arg(n).arg(textEnd).arg(row)));
+    // Only the film control text leaves the example picture in view.
+    QWidget* atPicture = Form10->childAt(Form10->Image1->geometry().center());
+    if (text == core::Hilfetext::Filmsteuerung)
+        QCOMPARE(atPicture, Form10->Image1);
+    else
+        QVERIFY(atPicture && m->isAncestorOf(atPicture));
+}
+
+}  // namespace
+
+class TestHelpWindows : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Workbench> wb;
+    QStringList opened;  // what reached the shell-open layer
+
+private slots:
+    void initTestCase() {
+        wb = std::make_unique<Workbench>();
+        motra::SetShellOpenObserver([this](const QString& target) {
+            opened << target;
+            return true;
+        });
+    }
+    void cleanupTestCase() {
+        motra::SetShellOpenObserver({});
+        wb.reset();
+    }
+    void init() {
+        opened.clear();
+        Form10->hide();
+        Form9->hide();
+        for (QWidget* panel : Panels()) panel->show();
+    }
+
+    void helpWindowLayout() {
+        QCOMPARE(Form10->windowTitle(), QStringLiteral("Hilfe"));
+        QVERIFY(Form10->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(Form10->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(Form10->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(Form10->size(), QSize(core::kHilfeClientBreite, core::kHilfeClientHoehe));
+        QCOMPARE(Form10->Image1->geometry(), QRect(96, 8, 321, 65));
+        QCOMPARE(Form10->Image1->pixmap().size(), QSize(321, 58));
+        QCOMPARE(Form10->BitBtn1->text(), QStringLiteral("OK"));
+        QVERIFY(!Form10->BitBtn1->icon().isNull());
+        QCOMPARE(Form10->BitBtn2->text(), QStringLiteral("Motra - Hilfe"));
+        for (int n = 1; n <= core::kHilfetexte; ++n) {
+            const QString t = Form10->Memo(n)->toPlainText();
+            QVERIFY2(t.contains(QStringLiteral("MOTRA")) || n == 3, qPrintable(QString::number(n)));
+            QVERIFY(t.size() > 200);
+        }
+        QVERIFY(Form10->Memo2->toPlainText().startsWith(QStringLiteral("Sucheinstellungen:")));
+        QVERIFY(Form10->Memo3->toPlainText().contains(QStringLiteral("9 bis 22 von 24")));
+        QVERIFY(Form10->Memo6->toPlainText().endsWith(QStringLiteral("Viel Spaß dabei!")));
+    }
+
+    void helpButtonShowsItsText_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<core::Hilfetext>("text");
+        QTest::newRow("mode question") << "BitBtn3" << core::Hilfetext::Analyseart;
+        QTest::newRow("search settings") << "BitBtn2" << core::Hilfetext::Sucheinstellungen;
+        QTest::newRow("film control") << "BitBtn4" << core::Hilfetext::Filmsteuerung;
+        QTest::newRow("object colour") << "BitBtn5" << core::Hilfetext::Objektfarbe;
+        QTest::newRow("action panel") << "BitBtn6" << core::Hilfetext::Automatik;
+    }
+    void helpButtonShowsItsText() {
+        QFETCH(QString, button);
+        QFETCH(core::Hilfetext, text);
+        QToolButton* b = HelpButton(button);
+        QVERIFY(b);
+        QVERIFY(b->isVisible());
+        QCOMPARE(b->toolTip(), QStringLiteral("Hilfe für dieses Bedienfeld"));
+        QCOMPARE(b->size(), QSize(25, 25));
+        // Inside its panel, not hidden by another control.
+        QWidget* panel = b->parentWidget();
+        QVERIFY(panel->rect().contains(b->geometry()));
+        QCOMPARE(panel->childAt(b->geometry().center()), b);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(Form10->isVisible());
+        CheckArranged(text);
+    }
+
+    void helpButtonsAppearWithTheirPanels() {
+        for (QWidget* panel : Panels()) panel->hide();
+        motra::fixtures::FixtureSpec s;
+        s.width = 160;
+        s.height = 120;
+        s.frames = 10;
+        const QString film = MakeFilm(wb->Dir(), QStringLiteral("help.avi"), s);
+        QVERIFY(!film.isEmpty());
+        LoadFilm(*wb, film);
+        QVERIFY(Form1->BitBtn3->isVisible());
+        QVERIFY(Form1->BitBtn4->isVisible());
+        QVERIFY(!Form1->BitBtn2->isVisible());
+        QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
+        for (QToolButton* b : {Form1->BitBtn2, Form1->BitBtn5, Form1->BitBtn6}) QVERIFY(b->isVisible());
+    }
+
+    void nextButtonReplacesTheShownText() {
+        QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+        CheckArranged(core::Hilfetext::Filmsteuerung);
+        QTest::mouseClick(Form1->BitBtn3, Qt::LeftButton);
+        QVERIFY(Form10->isVisible());
+        CheckArranged(core::Hilfetext::Analyseart);
+    }
+
+    void manualTextAndBack() {
+        // The manual panel hands over its text by name.
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        Form10->ZeigeHilfe(core::Hilfetext::Manuell);
+        QVERIFY(Form10->isVisible());
+        CheckArranged(core::Hilfetext::Manuell);
+        QTest::mouseClick(Form1->BitBtn5, Qt::LeftButton);
+        CheckArranged(core::Hilfetext::Objektfarbe);
+    }
+
+    void unknownSenderLeavesAllTextsHidden() {
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        const QRect before = Form10->BitBtn1->geometry();
+        QObject stranger;
+        Form10->Memosanaus(&stranger);
+        QVERIFY(ShownTexts().isEmpty());
+        QCOMPARE(Form10->Angezeigt(), core::Hilfetext::Keiner);
+        QCOMPARE(Form10->BitBtn1->geometry(), before);
+        Form10->Memosanaus(static_cast<QObject*>(nullptr));
+        QVERIFY(ShownTexts().isEmpty());
+    }
+
+    void okHidesAndKeepsTheArrangement() {
+        QTest::mouseClick(Form1->BitBtn6, Qt::LeftButton);
+        QTest::mouseClick(Form10->BitBtn1, Qt::LeftButton);
+        QVERIFY(!Form10->isVisible());
+        QCOMPARE(Form10->Angezeigt(), core::Hilfetext::Automatik);
+        QVERIFY(opened.isEmpty());
+    }
+
+    void helpPagesButtonOpensTheStartPage() {
+        QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+        QTest::mouseClick(Form10->BitBtn2, Qt::LeftButton);
+        QCOMPARE(opened, QStringList{motra::HilfeseitePfad()});
+        QVERIFY(Form10->isVisible());
+    }
+
+    void f1OpensTheStartPageBesideTheProgram() {
+        QAction* a = Form1->MenueHilfeMotra;
+        QCOMPARE(a->text(), QStringLiteral("Motra &Hilfe"));
+        QCOMPARE(a->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(a->isEnabled());
+        a->trigger();
+        const QString expected = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hilfe/index.html"));
+        QCOMPARE(opened, QStringList{expected});
+        QVERIFY(QDir::isAbsolutePath(opened.first()));
+        // The menu: the help pages, a separator, the about box.
+        const QList<QAction*> items = Form1->MenueHilfe->actions();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0], a);
+        QVERIFY(items[1]->isSeparator());
+        QCOMPARE(items[2], Form1->MenueInfo);
+    }
+
+    void aboutBoxShowsTheProgramAndItsLinks() {
+        QAction* info = Form1->MenueInfo;
+        QCOMPARE(info->text(), QStringLiteral("&Info"));
+        info->trigger();
+        QVERIFY(Form9->isVisible());
+        QVERIFY(!Form9->isModal());
+        QCOMPARE(Form9->windowTitle(), QStringLiteral("Information"));
+        QVERIFY(Form9->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(Form9->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(Form9->size(), QSize(382, 356));
+        const core::Programminfo& p = core::Info();
+        QCOMPARE(Form9->Label1->text(), QStringLiteral("%1 %2 ohneLog").arg(p.name, p.version));
+        QCOMPARE(Form9->Label1->font().pixelSize(), 19);
+        QVERIFY(Form9->Label1->font().bold());
+        QCOMPARE(Form9->Label3->text(), QStringLiteral("Neueste Versionen und weitere Infos unter:"));
+        QCOMPARE(Form9->Label4->text(), QString::fromUtf8(p.downloadSeite));
+        // The download page is text only.
+        QTest::mouseClick(Form9->Label4, Qt::LeftButton);
+        QVERIFY(opened.isEmpty());
+
+        QCOMPARE(Form9->Label6->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(Form9->Label6->font().underline());
+        QTest::mouseClick(Form9->Label6, Qt::LeftButton);
+        QCOMPARE(opened, QStringList{QString::fromUtf8(p.link1)});
+        QTest::mouseClick(Form9->Label9, Qt::LeftButton);
+        QCOMPARE(opened, (QStringList{QString::fromUtf8(p.link1), QString::fromUtf8(p.link2)}));
+        QVERIFY(Form9->isVisible());
+
+        // Keys do nothing of the box's own.
+        QTest::keyClick(Form9, Qt::Key_Escape);
+        QTest::keyClick(Form9, Qt::Key_Return);
+        QVERIFY(Form9->isVisible());
+        QTest::mouseClick(Form9->BitBtn1, Qt::LeftButton);
+        QVERIFY(!Form9->isVisible());
+    }
+
+    void aboutBoxIsCentred() {
+        Form9->Zeigen();
+        const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY((Form9->geometry().center() - desk.center()).manhattanLength() <= 2);
+    }
+};
+
+QTEST_MAIN(TestHelpWindows)
+#include "tst_helpwindows.moc"
