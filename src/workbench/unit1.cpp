@@ -343,6 +343,8 @@ void TForm1::FormCreate() {
     MenueAnalyse->menuAction()->setEnabled(false);
     MenueAuswertung->menuAction()->setEnabled(false);
     MenueAnzeigeSuchgebieteObjektg->setEnabled(false);
+    // 8. The presets find the state set so far.
+    programmparameter();
     // 9.
     Film_Laden->setEnabled(true);
     MenueDatei->menuAction()->setEnabled(true);

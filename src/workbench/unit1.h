@@ -27,6 +27,9 @@ class TForm1;
 namespace motra {
 class TStringGrid;
 }
+namespace motra::core {
+enum class PresetAction;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -227,6 +230,7 @@ protected:
 private:
     void BuildMenus();
     void BuildSettingsMenus();
+    void PresetAnwenden(motra::core::PresetAction action);  // one presets word's action
     void BuildFilmPanel();
     void BuildSidePanels();
     void BuildHelp();
