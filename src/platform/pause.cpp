@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 namespace motra {
@@ -37,21 +39,36 @@ void SetTickOffset(uint32_t offset) {
 
 void Pause(int n) {
     const uint32_t start = TickCount();
-    // Each pass handles everything that is pending and then looks at the clock again.
-    // There is no sleep and no blocking wait between passes: waiting for more events
-    // would block until some event arrives, and a wait with nothing on the timer
-    // list would then never end. Passing a maximum time to processEvents would not
-    // save CPU either, as it does not sleep; it only stops early when events keep
-    // coming. The waits are short (single frames, a 100 ms settle), so a busy loop is
-    // the price of handing the time back exactly.
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (core::TimedWaitOver(start, TickCount(), n)) return;
+    // Everything pending is handled at least once, even for a wait of 0.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    while (!core::TimedWaitOver(start, TickCount(), n) && !ProgramClosing()) {
+        // Sleep in an event loop until the time is up: events (clicks, repaints, the
+        // player's timer) are handled as they come, and the loop ends on the timer,
+        // when the program closes, or when the application leaves its event loops.
+        // "More than n" ms: one millisecond beyond what is left.
+        const int left = n - static_cast<int>(core::TickElapsed(start, TickCount())) + 1;
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(&ProgramClosingNotice(), &ClosingNotice::Closing, &loop, &QEventLoop::quit);
+        timer.start(std::max(1, left));
+        if (loop.exec() != 0) break;  // the application is ending its event loops
     }
 }
 
 bool ProgramClosing() { return gProgramClosing; }
 
-void SetProgramClosing(bool closing) { gProgramClosing = closing; }
+void SetProgramClosing(bool closing) {
+    const bool starts = closing && !gProgramClosing;
+    gProgramClosing = closing;
+    if (starts) emit ProgramClosingNotice().Closing();
+}
+
+ClosingNotice& ProgramClosingNotice() {
+    static ClosingNotice notice;
+    return notice;
+}
 
 }  // namespace motra

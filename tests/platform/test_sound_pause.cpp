@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -111,6 +112,39 @@ TEST_F(PauseTest, HandlerRunningItsOwnWaitInsideAWait) {
     motra::Pause(10);
     EXPECT_TRUE(innerDone);
     EXPECT_GT(MillisecondsSince(clock), 20.0);
+}
+
+double ProcessorMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+TEST_F(PauseTest, WaitingCostsNoProcessorTimeAndEndsOnTime) {
+    // The slow-down's 600 ms and a playback's 375 ms per frame must not keep a
+    // processor busy; the waits still end within a few ms of their time.
+    for (int n : {375, 600}) {
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuBefore = ProcessorMilliseconds();
+        motra::Pause(n);
+        const double cpu = ProcessorMilliseconds() - cpuBefore;
+        const double took = MillisecondsSince(clock);
+        EXPECT_GT(took, static_cast<double>(n)) << "n = " << n;
+        EXPECT_LT(took, n + 40.0) << "n = " << n;
+        EXPECT_LT(cpu, n / 10.0) << "n = " << n << ": the wait kept the processor busy";
+    }
+}
+
+TEST_F(PauseTest, ClosingTheProgramEndsTheWait) {
+    QTimer::singleShot(30, [] { motra::SetProgramClosing(true); });
+    QElapsedTimer clock;
+    clock.start();
+    motra::Pause(3000);
+    const double took = MillisecondsSince(clock);
+    motra::SetProgramClosing(false);
+    EXPECT_GE(took, 25.0);
+    EXPECT_LT(took, 500.0);
 }
 
 TEST(ProgramClosingFlag, SetAndCleared) {
