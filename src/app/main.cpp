@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "motraresources.h"
+#include "platform/qttexts.h"
 #include "platform/sound.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
@@ -16,10 +17,13 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Devir3"));
+    motra::LoadGermanQtTexts(&app);
     motra::InitResources();
     motra::InitSounds();
     motra::CreateForms();
-    QObject::connect(Form1, &TForm1::Closed, &app, &QApplication::quit, Qt::QueuedConnection);
+    // Closing the main window ends the program (motra::EndProgram); the other
+    // windows belong to it and never keep the program running on their own.
+    QApplication::setQuitOnLastWindowClosed(false);
     Form1->showMaximized();
     const int rc = app.exec();
     motra::DestroyForms();

@@ -1,6 +1,12 @@
 #include "workbench/forms.h"
 
+#include <QCoreApplication>
+#include <QList>
+#include <QPointer>
+#include <utility>
+
 #include "evaluation/unit8.h"
+#include "platform/pause.h"
 #include "workbench/unit1.h"
 #include "workbench/unit10.h"
 #include "workbench/unit3.h"
@@ -21,6 +27,53 @@ TForm9* Form9 = nullptr;
 TForm10* Form10 = nullptr;
 
 namespace motra {
+namespace {
+
+QList<QWidget*> OtherWindows() {
+    QList<QWidget*> all{Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10};
+    all.removeAll(nullptr);
+    return all;
+}
+
+// The windows hidden when the main window was minimised, to be shown again.
+QList<QPointer<QWidget>> gHiddenWithMainWindow;
+
+}  // namespace
+
+void AttachToMainWindow(QWidget* window) {
+    if (!window || !Form1 || window == Form1) return;
+    // setParent keeps the window's own flags (frameless, on top, dialog) when they
+    // are passed on; the window stays hidden until its owner shows it.
+    const bool wasVisible = window->isVisible();
+    window->setParent(Form1, window->windowFlags() | Qt::Window);
+    if (wasVisible) window->show();
+}
+
+void HideWithMainWindow() {
+    for (QWidget* w : OtherWindows()) {
+        if (!w->isVisible()) continue;
+        gHiddenWithMainWindow.append(w);
+        w->hide();
+    }
+}
+
+void ShowWithMainWindow() {
+    const QList<QPointer<QWidget>> hidden = std::exchange(gHiddenWithMainWindow, {});
+    for (const QPointer<QWidget>& w : hidden)
+        if (w) w->show();
+}
+
+void EndProgram() {
+    // Loops inside handlers (playback, analyses, waits) end at their next pass;
+    // waits in event loops of their own end through the closing notice.
+    SetProgramClosing(true);
+    gHiddenWithMainWindow.clear();
+    for (QWidget* w : OtherWindows()) w->hide();
+    // exit() rather than quit(): quit() first asks every window to close and gives
+    // up when one refuses. exit() also ends every nested event loop (modal dialogs,
+    // waits), so control returns to main() as soon as the running handler returns.
+    QCoreApplication::exit(0);
+}
 
 void CreateForms() {
     Form1 = new TForm1();
@@ -32,11 +85,14 @@ void CreateForms() {
     Form8 = new TForm8();
     Form9 = new TForm9();
     Form10 = new TForm10();
+    for (QWidget* w : OtherWindows()) AttachToMainWindow(w);
 }
 
 void DestroyForms() {
     // The player draws into the video window: take it away before the window goes.
     if (Form1) Form1->MediaPlayer1->SetDisplay(nullptr);
+    gHiddenWithMainWindow.clear();
+    // The other windows are Form1's children: they go first, each on its own.
     delete Form10;
     delete Form9;
     delete Form8;

@@ -2,6 +2,7 @@
 // The program's windows. Each is created once at start-up, in this order, lives
 // until the program ends and is only shown and hidden; the windows reach each
 // other through these pointers.
+class QWidget;
 class TForm1;
 class TForm3;
 class TForm4;
@@ -28,4 +29,18 @@ namespace motra {
 void CreateForms();
 // Destroys them in reverse order; used by the tests and at program end.
 void DestroyForms();
+
+// How every other window belongs to the main window (CreateForms applies it to
+// Form3 ... Form10, so a window added there follows it without further code):
+// - each is a window of its own whose parent is Form1, so the desktop keeps it with
+//   the main window (transient for it) and it never outlives the program;
+// - it is hidden while the main window is minimised and comes back with it, so an
+//   always-on-top window never floats above other programs meanwhile;
+// - closing the main window ends the program: every window goes, every wait loop
+//   and modal dialog ends, and the event loop returns, whatever window refuses a
+//   close of its own (the video window does).
+void AttachToMainWindow(QWidget* window);
+void HideWithMainWindow();  // the main window was minimised
+void ShowWithMainWindow();  // ... and restored
+void EndProgram();          // the main window was closed
 }  // namespace motra

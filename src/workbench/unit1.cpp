@@ -353,7 +353,14 @@ void TForm1::FormCreate() {
 void TForm1::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange) {
         const auto* sc = static_cast<QWindowStateChangeEvent*>(e);
-        if ((sc->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) AppMaximize();
+        const bool was = sc->oldState() & Qt::WindowMinimized;
+        const bool is = windowState() & Qt::WindowMinimized;
+        // The other windows minimise and come back with the main window.
+        if (!was && is) motra::HideWithMainWindow();
+        if (was && !is) {
+            motra::ShowWithMainWindow();
+            AppMaximize();
+        }
     }
     QMainWindow::changeEvent(e);
 }
@@ -378,6 +385,8 @@ void TForm1::closeEvent(QCloseEvent* e) {
     e->accept();
     QMainWindow::closeEvent(e);
     emit Closed();
+    // The close is never refused and ends the program with every other window.
+    motra::EndProgram();
 }
 
 void TForm1::MenueBeenden1Click() { close(); }

@@ -46,7 +46,8 @@ int ShownStamp() {
 
 void LoadFilm(Workbench& wb, const QString& path) {
     wb.openAnswers << path;
-    Form1->MenueFilmladen1Click();
+    if (!Form1->MenueFilmladen1->isEnabled()) qWarning("the menu item \"Film laden\" is disabled");
+    Form1->MenueFilmladen1->trigger();
 }
 
 }  // namespace motra::guitest
