@@ -1,23 +1,383 @@
+// The evaluation window: its controls, creation, paint rule, beeps and grid keys.
 #include "evaluation/unit8.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QToolButton>
 
 #include "core/numbertext.h"
+#include "platform/chart.h"
+#include "platform/sound.h"
+#include "platform/stringgrid.h"
+#include "workbench/forms.h"
+#include "workbench/unit1.h"
+
+namespace {
+
+constexpr int kZeilenhoehe = 24;  // the grids' default row height
+const QColor kKopffarbe(205, 51, 51);
+
+QFrame* MakeBevel(QWidget* parent, QRect r) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Panel);
+    f->setFrameShadow(QFrame::Raised);
+    f->setLineWidth(2);
+    f->setGeometry(r);
+    return f;
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& caption, QPoint at) {
+    auto* b = new QRadioButton(caption, parent);
+    b->setObjectName(name);
+    b->move(at);
+    b->resize(96, 20);
+    return b;
+}
+
+}  // namespace
 
 TForm8::TForm8(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Auswertung"));
+    // Title bar with the system menu and the close box only.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Form8Flaeche"));
+    setCentralWidget(central);
+    resize(1007, 680 + 24);
+
+    BuildMenus();
+    BuildDiagramButtons();
+    BuildPhaseButtons();
+    BuildSidePanels();
+    BuildChart();
+    BuildTables();
+
+    // The window previews keys before its controls and hears clicks on its own
+    // surface: one application-wide filter sees them all.
+    qApp->installEventFilter(this);
     FormCreate();
 }
 
+void TForm8::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    MenueDatei = bar->addMenu(QStringLiteral("Datei"));
+    Datentabelleoeffnen1 = MenueDatei->addAction(QStringLiteral("Datentabelle öffnen"));
+    Speichern1 = MenueDatei->addAction(QStringLiteral("&Speichern"));
+    Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    MenueDatei->addSeparator();
+    Beenden1 = MenueDatei->addAction(QStringLiteral("Sch&ließen"));
+    Beenden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    Anzeige = bar->addMenu(QStringLiteral("&Ansicht"));
+    Phasenraum1 = Anzeige->addAction(QStringLiteral("&Phasenraum"));
+    Phasenraum1->setCheckable(true);
+    Normalraum1 = Anzeige->addAction(QStringLiteral("&Diagramm"));
+    Normalraum1->setCheckable(true);
+    Normalraum1->setChecked(true);
+    Menue1dim = Anzeige->addMenu(QStringLiteral("1-dimensional"));
+    Menue1dim->menuAction()->setCheckable(true);
+    Menue1dim_st = Menue1dim->addAction(QStringLiteral("s-t Diagramm"));
+    Menue1dim_stvt = Menue1dim->addAction(QStringLiteral("s-t und v-t Diagramme"));
+    Menue2dim = Anzeige->addMenu(QStringLiteral("2-dimensional"));
+    Menue2dim->menuAction()->setCheckable(true);
+    Menue2dim->menuAction()->setChecked(true);
+    Menue2dimKoordinaten = Menue2dim->addAction(QStringLiteral("Koordinaten"));
+    MenueKoordinatenv = Menue2dim->addAction(QStringLiteral("Koordinaten und Geschwindigkeiten"));
+    MenueKoordinatenva =
+        Menue2dim->addAction(QStringLiteral("Koordinaten, Geschwindigkeiten und Beschleunigungen"));
+    for (QAction* a : {Menue1dim_st, Menue1dim_stvt, Menue2dimKoordinaten, MenueKoordinatenv, MenueKoordinatenva})
+        a->setCheckable(true);
+    MenueKoordinatenva->setChecked(true);
+    Anzeige->addSeparator();
+    MenuFarbe1 = Anzeige->addAction(QStringLiteral("Farbe1"));
+    MenuFarbe1->setCheckable(true);
+    MenuFarbe1->setChecked(true);
+    {
+        QPixmap swatch(12, 12);
+        swatch.fill(Qt::red);
+        MenuFarbe1->setIcon(QIcon(swatch));
+    }
+    // The entry keeps its check mark whatever the user does.
+    connect(MenuFarbe1, &QAction::triggered, this, [this] {
+        MenuFarbe1->setChecked(true);
+        MenuFarbe1Click();
+    });
+    connect(Phasenraum1, &QAction::triggered, this, [this] {
+        // The check marks are the view's state; the handlers set them themselves.
+        Phasenraum1->setChecked(!Phasenraum1->isChecked());
+        Phasenraum1Click();
+    });
+    connect(Normalraum1, &QAction::triggered, this, [this] {
+        Normalraum1->setChecked(!Normalraum1->isChecked());
+        Normalraum1Click();
+    });
+
+    MenueHilfe = bar->addMenu(QStringLiteral("&Hilfe"));
+    MotraHilfe1 = MenueHilfe->addAction(QStringLiteral("Motra &Hilfe"));
+    MotraHilfe1->setShortcut(QKeySequence(Qt::Key_F1));
+    MenueHilfe->addSeparator();
+    Info1 = MenueHilfe->addAction(QStringLiteral("&Info"));
+}
+
+void TForm8::BuildDiagramButtons() {
+    QWidget* c = centralWidget();
+    GroupBox1 = new QGroupBox(QStringLiteral("Diagramme"), c);
+    GroupBox1->setGeometry(5, 0, 121, 369);
+    Panel3 = new QFrame(GroupBox1);
+    Panel3->setFrameShape(QFrame::NoFrame);
+    Panel3->setGeometry(2, 18, 117, 268);
+    Bevel1 = MakeBevel(Panel3, QRect(4, 2, 109, 98));
+    Bevel2 = MakeBevel(Panel3, QRect(4, 104, 109, 76));
+    Bevel3 = MakeBevel(Panel3, QRect(4, 184, 109, 76));
+    XY = MakeRadio(Panel3, QStringLiteral("XY"), QStringLiteral("x - y"), {14, 7});
+    st = MakeRadio(Panel3, QStringLiteral("st"), QStringLiteral("s - t"), {14, 30});
+    xt = MakeRadio(Panel3, QStringLiteral("xt"), QStringLiteral("x - t"), {14, 53});
+    yt = MakeRadio(Panel3, QStringLiteral("yt"), QStringLiteral("y - t"), {14, 76});
+    vt = MakeRadio(Panel3, QStringLiteral("vt"), QStringLiteral("v - t"), {14, 109});
+    vxt = MakeRadio(Panel3, QStringLiteral("vxt"), QStringLiteral("vx - t"), {14, 132});
+    vyt = MakeRadio(Panel3, QStringLiteral("vyt"), QStringLiteral("vy - t"), {14, 155});
+    at = MakeRadio(Panel3, QStringLiteral("at"), QStringLiteral("a - t"), {14, 189});
+    axt = MakeRadio(Panel3, QStringLiteral("axt"), QStringLiteral("ax - t"), {14, 212});
+    ayt = MakeRadio(Panel3, QStringLiteral("ayt"), QStringLiteral("ay - t"), {14, 235});
+    Diagrammknoepfe = new QButtonGroup(this);
+    Diagrammknoepfe->setExclusive(true);
+    for (QRadioButton* b : {XY, st, xt, yt, vt, vxt, vyt, at, axt, ayt}) {
+        Diagrammknoepfe->addButton(b);
+        // Runs when the button becomes selected, by the user or by the program.
+        connect(b, &QRadioButton::toggled, this, [this, b](bool on) {
+            if (on) RadioClick(b);
+        });
+    }
+}
+
+void TForm8::BuildPhaseButtons() {
+    QWidget* c = centralWidget();
+    GroupBox2 = new QGroupBox(QStringLiteral("Phasenraum"), c);
+    GroupBox2->setGeometry(5, 0, 121, 313);
+    MakeBevel(GroupBox2, QRect(6, 20, 109, 76));
+    MakeBevel(GroupBox2, QRect(6, 100, 109, 76));
+    rv = MakeRadio(GroupBox2, QStringLiteral("rv"), QStringLiteral("r - v"), {16, 25});
+    rv->setEnabled(false);
+    xvx = MakeRadio(GroupBox2, QStringLiteral("xvx"), QStringLiteral("x - vx"), {16, 48});
+    yvy = MakeRadio(GroupBox2, QStringLiteral("yvy"), QStringLiteral("y - vy"), {16, 71});
+    va = MakeRadio(GroupBox2, QStringLiteral("va"), QStringLiteral("v - a"), {16, 105});
+    vxax = MakeRadio(GroupBox2, QStringLiteral("vxax"), QStringLiteral("vx - ax"), {16, 128});
+    vyay = MakeRadio(GroupBox2, QStringLiteral("vyay"), QStringLiteral("vy - ay"), {16, 151});
+    Phasenknoepfe = new QButtonGroup(this);
+    Phasenknoepfe->setExclusive(true);
+    Phasenknoepfe->addButton(rv);
+    xvx->setChecked(true);
+    for (QRadioButton* b : {xvx, yvy, va, vxax, vyay}) {
+        Phasenknoepfe->addButton(b);
+        connect(b, &QRadioButton::toggled, this, [this, b](bool on) {
+            if (on) Radioclick2(b);
+        });
+    }
+    GroupBox2->hide();
+}
+
+void TForm8::BuildSidePanels() {
+    QWidget* c = centralWidget();
+    Panel2 = new QFrame(c);
+    Panel2->setFrameShape(QFrame::StyledPanel);
+    Panel2->setGeometry(14, 288, 105, 73);
+    Trendlinie = new QPushButton(QStringLiteral("Trendlinie aus"), Panel2);
+    Trendlinie->setGeometry(3, 3, 99, 24);
+    Label2 = new QLabel(QStringLiteral("Stärke der"), Panel2);
+    Label2->setGeometry(4, 32, 60, 16);
+    Label1 = new QLabel(QStringLiteral("Glättung:"), Panel2);
+    Label1->setGeometry(4, 50, 60, 16);
+    SpinEdit1 = new QSpinBox(Panel2);
+    SpinEdit1->setGeometry(62, 36, 40, 28);
+    SpinEdit1->setRange(1, 9);
+    SpinEdit1->setSingleStep(2);
+    SpinEdit1->setValue(5);
+    SpinEdit1->setToolTip(QString());  // the hint is kept but not shown
+    SpinEdit1->setProperty("Hint", QStringLiteral("Stärke der Glättung"));
+    SpinEdit1->findChild<QLineEdit*>()->setReadOnly(true);  // the number cannot be typed or erased
+    connect(Trendlinie, &QPushButton::clicked, this, &TForm8::TrendlinieClick);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, &TForm8::SpinEdit1Change);
+    Panel2->raise();
+
+    Panel1 = new QFrame(c);
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setGeometry(5, 376, 121, 129);
+    SpeedButton1 = new QToolButton(Panel1);
+    SpeedButton1->setText(QStringLiteral("&Export"));
+    SpeedButton1->setGeometry(4, 4, 113, 32);
+    RadioButton3 = new QRadioButton(QStringLiteral("zu Excel"), Panel1);
+    RadioButton3->setGeometry(10, 44, 105, 22);
+    RadioButton3->setChecked(true);
+    RadioButton1 = new QRadioButton(QStringLiteral("Text-Format"), Panel1);
+    RadioButton1->setGeometry(10, 70, 105, 22);
+    RadioButton1->setToolTip(
+        QStringLiteral("Nachkommastellen mit Komma getrennt, Spalten durch Tabstop getrennt"));
+    RadioButton2 = new QRadioButton(QStringLiteral("Daten (*.csv)"), Panel1);
+    RadioButton2->setGeometry(10, 96, 105, 22);
+    RadioButton2->setToolTip(QStringLiteral("Nachkommastellen mit Punkt getrennt"));
+
+    SpeedButton2 = new QToolButton(c);
+    SpeedButton2->setText(QStringLiteral("Exit"));
+    SpeedButton2->setGeometry(5, 512, 121, 41);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm8::SpeedButton2Click);
+}
+
+void TForm8::BuildChart() {
+    Diagramm = new motra::Chart(centralWidget());
+    Diagramm->setObjectName(QStringLiteral("Diagramm"));
+    Diagramm->setGeometry(128, 0, 793, 489);
+    using K = motra::ChartSeries::Kind;
+    using M = motra::ChartSeries::Marker;
+    Series1 = Diagramm->AddSeries(K::Points, M::Cross, Qt::red);
+    Series3 = Diagramm->AddSeries(K::Points, M::Circle, Qt::red, 3);
+    Series5 = Diagramm->AddSeries(K::Line, M::None, Qt::red);
+    connect(Diagramm, &motra::Chart::DoubleClicked, this, &TForm8::DiagrammDblClick);
+    connect(Diagramm, &motra::Chart::ClickSeries, this,
+            [this](motra::ChartSeries* s, int i) { DiagrammClickSeries(s, i); });
+    Label3 = new QLabel(QStringLiteral(" bitte warten..."), Diagramm);
+    Label3->setAutoFillBackground(true);
+    Label3->move(150, 150);
+    Label3->hide();
+}
+
+motra::TStringGrid* TForm8::MakeGrid(int left, int width, std::initializer_list<int> colWidths) {
+    auto* g = new motra::TStringGrid(5, ScrollBox1Inhalt);
+    g->setGeometry(left, 0, width, kZeilenhoehe * 2 + 21);
+    g->verticalHeader()->setDefaultSectionSize(kZeilenhoehe);
+    g->verticalHeader()->setMinimumSectionSize(4);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setFrameShape(QFrame::NoFrame);
+    g->setShowGrid(true);
+    int c = 0;
+    for (int w : colWidths) g->SetColWidth(c++, w);
+    g->SetKeyFilter([this](QChar k) {
+        Tabelle1KeyPress(k);
+        return k;
+    });
+    g->hide();
+    return g;
+}
+
+void TForm8::BuildTables() {
+    ScrollBox1 = new QScrollArea(centralWidget());
+    ScrollBox1->setGeometry(8, 584, 937, 105);
+    QPalette p = ScrollBox1->palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    ScrollBox1->setPalette(p);
+    ScrollBox1->setBackgroundRole(QPalette::Window);
+    ScrollBox1->setAutoFillBackground(true);
+    ScrollBox1Inhalt = new QWidget;
+    ScrollBox1Inhalt->setAutoFillBackground(false);
+    ScrollBox1Inhalt->resize(861, 90);
+    Tabelle1 = MakeGrid(0, 309, {47, 64, 64, 64, 64});
+    Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
+    tabelle1v = MakeGrid(314, 271, {75, 64, 64, 64, 57});
+    tabelle1v->setObjectName(QStringLiteral("tabelle1v"));
+    tabelle1a = MakeGrid(590, 271, {75, 64, 64, 64, 48});
+    tabelle1a->setObjectName(QStringLiteral("tabelle1a"));
+    ScrollBox1->setWidget(ScrollBox1Inhalt);
+}
+
 void TForm8::FormCreate() {
-    // As wide as the screen; shown maximised.
+    // As wide as the screen, shown maximised; the chart ends 10 pixels above the
+    // tables and 10 pixels before the right edge.
     if (QScreen* s = QGuiApplication::primaryScreen()) resize(s->availableGeometry().width(), height());
     setWindowState(Qt::WindowMaximized);
+    Diagramm->resize(width() - Diagramm->x() - 10, ScrollBox1->y() - 10);
+}
+
+void TForm8::FormPaint() {
+    const bool beschleunigung = Form1 && Form1->tabelle1->RowCount() >= 5;
+    for (QRadioButton* b : {at, axt, ayt})
+        if (b->isEnabled() != beschleunigung) b->setEnabled(beschleunigung);
+    const int stufe = Form1 ? Form1->Tabellenstufe : 2;
+    if (stufe == 2) {
+        tabelle1v->hide();
+        tabelle1a->hide();
+    } else if (stufe == 1) {
+        tabelle1v->show();
+        tabelle1a->hide();
+    }
+}
+
+void TForm8::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    FormPaint();
 }
 
 QChar TForm8::nurzahlen(QChar key) const {
     if (key.unicode() > 0x7F) return QChar();
     const char out = motra::core::Nurzahlen(static_cast<char>(key.unicode()));
     return out == '\0' ? QChar() : QChar(QLatin1Char(out));
+}
+
+void TForm8::SpeedButton2Click() { close(); }
+
+void TForm8::FormMouseDown() { motra::Beep(0); }
+
+void TForm8::FormKeyPress(QChar Key) {
+    if (Key == QChar(9) || Key == QChar(10)) motra::Beep(0);
+}
+
+namespace {
+
+// The grid a widget belongs to (the grid itself, its viewport or a cell editor).
+motra::TStringGrid* GridOf(QObject* o) {
+    for (; o; o = o->parent())
+        if (auto* g = qobject_cast<motra::TStringGrid*>(o)) return g;
+    return nullptr;
+}
+
+}  // namespace
+
+bool TForm8::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == centralWidget()) {
+        if (type == QEvent::Paint) FormPaint();
+        if (type == QEvent::MouseButtonPress) FormMouseDown();
+        return false;
+    }
+    if ((watched == SpinEdit1 || watched->parent() == SpinEdit1) && type == QEvent::KeyPress) {
+        // Backspace and Delete would erase the strength: swallowed.
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k == Qt::Key_Backspace || k == Qt::Key_Delete) return true;
+    }
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        // A key travels up the parents when a child does not take it: look at it once.
+        static const QEvent* lastSeen = nullptr;
+        if (event == lastSeen) return false;
+        lastSeen = event;
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyPress) {
+            // The window previews every typed character.
+            QChar c = k->text().isEmpty() ? QChar() : k->text().at(0);
+            if (k->key() == Qt::Key_Tab) c = QChar(9);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (k->modifiers() & Qt::ControlModifier))
+                c = QChar(10);
+            FormKeyPress(c);
+        } else if (motra::TStringGrid* g = GridOf(watched); g && !k->isAutoRepeat()) {
+            // What is typed into a cell counts at once, as the grid shows it.
+            if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && g->currentItem()) {
+                const QSignalBlocker quiet(g->model());
+                g->currentItem()->setText(edit->text());
+            }
+            Tabelle2KeyUp();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,14 +1,181 @@
 #pragma once
-// The evaluation window "Auswertung".
+// The evaluation window "Auswertung": the derived tables of positions, velocities and
+// accelerations, the diagrams over time with their joining or trend line, the
+// phase-space plots, and (in files of their own) the diagram choice, export, import
+// and closing. Created once at start-up and only shown and hidden.
+//
+// Who builds what, so that the parts fit:
+// - unit8.cpp            the layout (every control and menu item below), creation,
+//                        the paint rule, the window's beeps, the grids' key handlers.
+// - unit8_tables.cpp     Tabelle1fuellen (the derived tables, rules in core/derived.h).
+// - unit8_diagrams.cpp   RadioClick, xyDiagr1, refresh, the point hint, the trend line.
+// - unit8_phase.cpp      the phase-space view.
+// - unit8_menus.cpp, unit8_export.cpp, unit8_import.cpp, unit8_close.cpp: the diagram
+//   choice and its menu items' handlers (Menueuebernahme, the five level handlers,
+//   Beenden1Click), the export (SpeedButton1Click, Speichern1), the import
+//   (Datentabelleoeffnen1) and the closing. The menu items and the export panel's
+//   controls are created in unit8.cpp; their handlers are connected in those files.
 #include <QChar>
 #include <QMainWindow>
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSpinBox;
+class QToolButton;
+
+namespace motra {
+class Chart;
+class ChartSeries;
+class TStringGrid;
+}  // namespace motra
+
+namespace motra::core {
+class TextTable;
+}
 
 class TForm8 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm8(QWidget* parent = nullptr);
+
+    // --- creation and painting
     void FormCreate();
+    // Enables the acceleration diagrams from four measured rows on and applies the
+    // table level to the grids; runs whenever the window is painted.
+    void FormPaint();
 
     // The numeric key filter of every table cell and of the length entry.
     QChar nurzahlen(QChar key) const;
+
+    // --- derived tables
+    void Tabelle1fuellen();
+
+    // --- diagrams
+    void RadioClick(QObject* Sender);  // every diagram button, when it becomes selected
+    void xyDiagr1();                   // draws the x-y plot and selects XY
+    void refresh();                    // redraws the diagram of the selected button
+    void DiagrammDblClick();
+    void DiagrammClickSeries(motra::ChartSeries* Series, int ValueIndex);
+    void SpeedButton2Click();  // "Exit"
+    void FormMouseDown();
+    void FormKeyPress(QChar Key);
+    void MenuFarbe1Click() {}  // changes nothing; the entry keeps its check mark
+
+    // --- trend line
+    void Trendlinie1(motra::TStringGrid* Tabelle, int Spalte);
+    void TrendlinieClick();
+    void SpinEdit1Change();
+
+    // --- phase space
+    void Phasenraum1Click();
+    void Normalraum1Click();
+    void Radioclick2(QObject* Sender);
+    void xvxPhase1();
+
+    // --- grid keys: the number filter, and a redraw after every released key
+    void Tabelle1KeyPress(QChar& Key) { Key = nurzahlen(Key); }
+    void Tabelle2KeyUp() { refresh(); }
+
+    // The cell texts of a grid, for the rules in core.
+    static motra::core::TextTable Texte(const motra::TStringGrid* grid);
+
+    // --- diagram choice: taken over from the main window at every opening (unit8_menus.cpp)
+    void Menueuebernahme();
+
+    // --- controls (names of the layout)
+    QGroupBox* GroupBox1 = nullptr;  // "Diagramme"
+    QFrame* Panel3 = nullptr;
+    QFrame* Bevel1 = nullptr;  // positions
+    QFrame* Bevel2 = nullptr;  // velocities
+    QFrame* Bevel3 = nullptr;  // accelerations
+    QRadioButton* XY = nullptr;
+    QRadioButton* st = nullptr;
+    QRadioButton* xt = nullptr;
+    QRadioButton* yt = nullptr;
+    QRadioButton* vt = nullptr;
+    QRadioButton* vxt = nullptr;
+    QRadioButton* vyt = nullptr;
+    QRadioButton* at = nullptr;
+    QRadioButton* axt = nullptr;
+    QRadioButton* ayt = nullptr;
+    QButtonGroup* Diagrammknoepfe = nullptr;  // the ten, exclusive; none selected at start
+
+    QGroupBox* GroupBox2 = nullptr;  // "Phasenraum", in GroupBox1's place
+    QRadioButton* rv = nullptr;      // always disabled
+    QRadioButton* xvx = nullptr;
+    QRadioButton* yvy = nullptr;
+    QRadioButton* va = nullptr;
+    QRadioButton* vxax = nullptr;
+    QRadioButton* vyay = nullptr;
+    QButtonGroup* Phasenknoepfe = nullptr;
+
+    QFrame* Panel2 = nullptr;  // the trend line's switch and strength
+    QPushButton* Trendlinie = nullptr;
+    QLabel* Label1 = nullptr;  // "Glättung:"
+    QLabel* Label2 = nullptr;  // "Stärke der"
+    QSpinBox* SpinEdit1 = nullptr;  // strength 1 ... 9 in steps of 2, not typed
+
+    QFrame* Panel1 = nullptr;  // export
+    QToolButton* SpeedButton1 = nullptr;  // "&Export"
+    QRadioButton* RadioButton3 = nullptr;  // "zu Excel"
+    QRadioButton* RadioButton1 = nullptr;  // "Text-Format"
+    QRadioButton* RadioButton2 = nullptr;  // "Daten (*.csv)"
+    QToolButton* SpeedButton2 = nullptr;  // "Exit"
+
+    motra::Chart* Diagramm = nullptr;
+    QLabel* Label3 = nullptr;  // " bitte warten...", on the chart, hidden
+    motra::ChartSeries* Series1 = nullptr;  // points, red crosses: the time diagrams
+    motra::ChartSeries* Series3 = nullptr;  // points, red circles: x-y and phase space
+    motra::ChartSeries* Series5 = nullptr;  // line: joining line and trend line
+
+    QScrollArea* ScrollBox1 = nullptr;
+    QWidget* ScrollBox1Inhalt = nullptr;  // what the box scrolls: the three grids
+    motra::TStringGrid* Tabelle1 = nullptr;   // positions and distance
+    motra::TStringGrid* tabelle1v = nullptr;  // velocities
+    motra::TStringGrid* tabelle1a = nullptr;  // accelerations
+
+    // Menu MainMenu1.
+    QMenu* MenueDatei = nullptr;  // "Datei"
+    QAction* Datentabelleoeffnen1 = nullptr;
+    QAction* Speichern1 = nullptr;  // Ctrl+S
+    QAction* Beenden1 = nullptr;    // "Sch&ließen", Ctrl+Q
+    QMenu* Anzeige = nullptr;       // "&Ansicht"
+    QAction* Phasenraum1 = nullptr;
+    QAction* Normalraum1 = nullptr;
+    QMenu* Menue1dim = nullptr;
+    QAction* Menue1dim_st = nullptr;
+    QAction* Menue1dim_stvt = nullptr;
+    QMenu* Menue2dim = nullptr;
+    QAction* Menue2dimKoordinaten = nullptr;
+    QAction* MenueKoordinatenv = nullptr;
+    QAction* MenueKoordinatenva = nullptr;
+    QAction* MenuFarbe1 = nullptr;
+    QMenu* MenueHilfe = nullptr;  // "&Hilfe"
+    QAction* MotraHilfe1 = nullptr;  // F1
+    QAction* Info1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void BuildDiagramButtons();
+    void BuildPhaseButtons();
+    void BuildSidePanels();
+    void BuildChart();
+    void BuildTables();
+    void BuildMenus();
+    motra::TStringGrid* MakeGrid(int left, int width, std::initializer_list<int> colWidths);
+    void ApplyStepRule();
+    void ClearPointSeries();
+    bool Meterachsen() const;
+    motra::TStringGrid* Quelle(int tabelle) const;  // by core::Quelltabelle
+    void PlotPhase(int diagramm);                   // by core::Phasendiagramm  // phase-space titles in metres (EvalEichfaktor not 1.0)
 };

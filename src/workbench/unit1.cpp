@@ -305,6 +305,7 @@ void TForm1::BuildSidePanels() {
     DiagrammBtn = new QPushButton(QStringLiteral("Auswertung"), Panel10);
     DiagrammBtn->setGeometry(250, 8, 116, 44);
     DiagrammBtn->setToolTip(QStringLiteral("Ergebnisse auswerten"));
+    connect(DiagrammBtn, &QPushButton::clicked, this, [this] { DiagrammBtnClick(DiagrammBtn); });
     Panel10->hide();
 }
 

@@ -86,6 +86,10 @@ public:
     void SpeedButton1Click();
     int Bildrate() const;  // the frame rate as every reader takes it (1 ... 999)
 
+    // --- opening the evaluation (unit1_auswertung.cpp); the evaluation window passes
+    // itself as Sender after it opened a data table
+    void DiagrammBtnClick(QObject* Sender);
+
     // --- state shared with the other windows
     QString Filmname;
     int Videobreite = 0;
