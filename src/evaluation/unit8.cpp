@@ -42,7 +42,8 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& cap
     auto* b = new QRadioButton(caption, parent);
     b->setObjectName(name);
     b->move(at);
-    b->resize(96, 20);
+    // As wide as its text: a click beside the caption is no click on the button.
+    b->adjustSize();
     return b;
 }
 
@@ -358,10 +359,10 @@ bool TForm8::eventFilter(QObject* watched, QEvent* event) {
     }
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
-        // A key travels up the parents when a child does not take it: look at it once.
-        static const QEvent* lastSeen = nullptr;
-        if (event == lastSeen) return false;
-        lastSeen = event;
+        // A key goes to the focused widget first and then, when it does not take it, up
+        // its parents: look at it once, where it starts.
+        QWidget* start = QApplication::focusWidget();
+        if (watched != start && !(start == nullptr && watched == this)) return false;
         auto* k = static_cast<QKeyEvent*>(event);
         if (type == QEvent::KeyPress) {
             // The window previews every typed character.

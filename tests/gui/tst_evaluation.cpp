@@ -1,0 +1,568 @@
+// The evaluation window: opening from "Auswertung", the derived tables, the diagrams,
+// the trend line, the phase space and a redraw after a cell corrected by hand.
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QtTest>
+#include <qcustomplot.h>
+
+#include "evaluation/unit8.h"
+#include "guitestsupport.h"
+#include "platform/chart.h"
+#include "platform/sound.h"
+#include "platform/stringgrid.h"
+#include "workbench/forms.h"
+#include "workbench/frameratedit.h"
+#include "workbench/unit1.h"
+#include "workbench/unit3.h"
+
+using namespace motra::guitest;
+
+namespace {
+
+struct Row {
+    const char* t;
+    const char* x;
+    const char* y;
+};
+
+// Fills the main window's measurement table: a header with the y header given, then the rows.
+void Messtabelle(const char* yHeader, std::initializer_list<Row> rows, int bildrate = 25) {
+    motra::TStringGrid* t = Form1->tabelle1;
+    t->ClearCells();
+    t->SetRowCount(static_cast<int>(rows.size()) + 1);
+    t->SetCell(0, 0, QStringLiteral("Zeit /s"));
+    t->SetCell(1, 0, QString::fromUtf8(yHeader).replace(QLatin1Char('Y'), QLatin1Char('X')));
+    t->SetCell(2, 0, QString::fromUtf8(yHeader));
+    int r = 1;
+    for (const Row& row : rows) {
+        t->SetCell(0, r, QString::fromUtf8(row.t));
+        t->SetCell(1, r, QString::fromUtf8(row.x));
+        t->SetCell(2, r, QString::fromUtf8(row.y));
+        ++r;
+    }
+    Form1->SpinEdit1->SetValue(bildrate);
+}
+
+// The worked example: frame rate 25, metres, the third of four rows empty.
+void Beispieltabelle() {
+    Messtabelle("Y1 /m", {{"0", "0.1", "0.2"}, {"0.04", "0.2", "0.3"}, {"", "", ""}, {"0.12", "0.5", "0.1"}});
+}
+
+// A steady motion at frame rate 1: vx is 1, 2, ... 8 in velocity rows 2 to 9.
+void Rampentabelle() {
+    Messtabelle("Y1 /Pixel", {{"0", "0", "0"},
+                              {"1", "1", "0"},
+                              {"2", "3", "0"},
+                              {"3", "6", "0"},
+                              {"4", "10", "0"},
+                              {"5", "15", "0"},
+                              {"6", "21", "0"},
+                              {"7", "28", "0"},
+                              {"8", "36", "0"}},
+                1);
+}
+
+void Auswertung() { QTest::mouseClick(Form1->DiagrammBtn, Qt::LeftButton); }
+
+QStringList Zeile(motra::TStringGrid* g, int r) {
+    QStringList out;
+    for (int c = 0; c < g->ColCount(); ++c) out << g->Cell(c, r);
+    return out;
+}
+
+QStringList Felder(const char* s) { return QString::fromUtf8(s).split(QLatin1Char('|')); }
+
+using Punkte = QList<QPointF>;
+Punkte PunkteVon(const motra::ChartSeries* s) {
+    Punkte out;
+    for (int i = 0; i < s->Count(); ++i) out << QPointF(s->XValue(i), s->YValue(i));
+    return out;
+}
+
+void VergleichePunkte(const Punkte& ist, const Punkte& soll) {
+    QCOMPARE(ist.size(), soll.size());
+    for (int i = 0; i < ist.size(); ++i) {
+        QVERIFY2(qAbs(ist[i].x() - soll[i].x()) < 1e-9 && qAbs(ist[i].y() - soll[i].y()) < 1e-9,
+                 qPrintable(QStringLiteral("point %1: (%2, %3) instead of (%4, %5)")
+                                .arg(i)
+                                .arg(ist[i].x(), 0, 'g', 12)
+                                .arg(ist[i].y(), 0, 'g', 12)
+                                .arg(soll[i].x(), 0, 'g', 12)
+                                .arg(soll[i].y(), 0, 'g', 12)));
+    }
+}
+
+QRadioButton* Knopf(const QString& name) { return Form8->findChild<QRadioButton*>(name); }
+
+// Where the screenshots of each diagram kind go.
+QString Bildordner() {
+    const QString dir = QDir::current().filePath(QStringLiteral("evaluation-screens"));
+    QDir().mkpath(dir);
+    return dir;
+}
+
+}  // namespace
+
+class TestEvaluation : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Workbench> wb;
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        wb = std::make_unique<Workbench>();
+        Form1->Panel10->show();  // as after "Automatisch"
+    }
+    void cleanupTestCase() { wb.reset(); }
+
+    void init() {
+        wb->messages.clear();
+        motra::ClearSoundLog();
+        // The window as its closing leaves it: hidden, grids and points empty.
+        Form8->hide();
+        for (motra::TStringGrid* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a}) {
+            g->ClearCells();
+            g->SetRowCount(1);
+        }
+        Form8->Diagramm->ClearAll();
+        if (Form8->Phasenraum1->isChecked()) Form8->Normalraum1Click();
+        if (Form8->Trendlinie->text() != QLatin1String("Trendlinie aus")) Form8->TrendlinieClick();
+        Form8->SpinEdit1->setValue(5);
+        Form1->Auswertungsquelle = 0;
+        Form1->Tabellenstufe = 0;
+        Form1->Eichfaktor = 1.0;
+        Form1->EvalEichfaktor = 1.0;
+        Form1->Nullpunkt = {0, 240};
+        Form3->SetClientSize(320, 240);
+    }
+
+    void refusesTooFewRows() {
+        Messtabelle("Y1 /Pixel", {{"0", "1", "2"}, {"0.04", "2", "3"}});
+        Form1->Auswertungsquelle = 2;
+        Auswertung();
+        QCOMPARE(wb->messages, QStringList{QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden.")});
+        QCOMPARE(Form1->Auswertungsquelle, 0);
+        QVERIFY(!Form8->isVisible());
+    }
+
+    void workedExampleTables() {
+        Beispieltabelle();
+        Auswertung();
+        QVERIFY(wb->messages.isEmpty());
+        QVERIFY(Form8->isVisible());
+        QCOMPARE(Form1->Auswertungsquelle, 1);
+        QCOMPARE(Form8->windowTitle(), QStringLiteral("Auswertung"));
+
+        QCOMPARE(Form8->Tabelle1->RowCount(), 5);
+        QCOMPARE(Form8->tabelle1v->RowCount(), 5);
+        QCOMPARE(Form8->tabelle1a->RowCount(), 4);
+        QCOMPARE(Zeile(Form8->Tabelle1, 0), Felder("Bildnr.|t /s|x /m|y /m|s /m"));
+        QCOMPARE(Zeile(Form8->Tabelle1, 1), Felder("1|0|0.1|0.2|0"));
+        QCOMPARE(Zeile(Form8->Tabelle1, 2), Felder("2|0.04|0.2|0.3|0.14142"));
+        QCOMPARE(Zeile(Form8->Tabelle1, 3), Felder("3||||"));
+        QCOMPARE(Zeile(Form8->Tabelle1, 4), Felder("4|0.12|0.5|0.1|0.41231"));
+        QCOMPARE(Zeile(Form8->tabelle1v, 0), Felder("Zeitintervall /s|v / (m/s)|vx /(m/s)|vy /(m/s)|t Mitte/ s"));
+        QCOMPARE(Zeile(Form8->tabelle1v, 1), Felder("||||"));
+        QCOMPARE(Zeile(Form8->tabelle1v, 2), Felder("0-0.04|3.53553|2.5|2.5|0.02"));
+        QCOMPARE(Zeile(Form8->tabelle1v, 3), Felder("||||"));
+        QCOMPARE(Zeile(Form8->tabelle1v, 4), Felder("0.04-0.12|4.50694|3.75|-2.5|0.08"));
+        QCOMPARE(Zeile(Form8->tabelle1a, 0),
+                 Felder("Zeitintervall/ s|a /(m/s\u00B2)|ax /(m/s\u00B2)|ay /(m/s\u00B2)|t Mitte /s"));
+        QCOMPARE(Zeile(Form8->tabelle1a, 1), Felder("||||"));
+        QCOMPARE(Zeile(Form8->tabelle1a, 2), Felder("||||"));
+        QCOMPARE(Zeile(Form8->tabelle1a, 3), Felder("0.02-0.08|85.89803|20.83333|-83.33333|0.05"));
+
+        // Geometry: velocity rows level with the lines between position rows.
+        QCOMPARE(Form8->Tabelle1->height(), 24 * 5 + 21);
+        QCOMPARE(Form8->tabelle1v->height(), 24 * 5 + 18);
+        QCOMPARE(Form8->tabelle1a->height(), 24 * 4 + 42);
+        QCOMPARE(Form8->tabelle1v->rowHeight(1), 12);
+        QCOMPARE(Form8->Tabelle1->item(0, 1)->background().color(), QColor(205, 51, 51));
+
+        // Four rows: the acceleration diagrams are offered; the x-y plot is shown.
+        for (const char* b : {"at", "axt", "ayt"}) QVERIFY(Knopf(QString::fromLatin1(b))->isEnabled());
+        QVERIFY(Form8->XY->isChecked());
+        VergleichePunkte(PunkteVon(Form8->Series3), {{0.1, 0.2}, {0.2, 0.3}, {0.5, 0.1}});
+        QCOMPARE(Form8->Series1->Count(), 0);
+        QCOMPARE(Form8->Diagramm->BottomAxis().Title(), QStringLiteral("x /m"));
+        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("y /m"));
+        QVERIFY(!Form8->Trendlinie->isVisible());
+    }
+
+    void pixelHeadersAndFailedAcceleration() {
+        // Two rows whose mid-times read the same: the accelerations fail with the message.
+        Messtabelle("Y1 /Pixel", {{"0", "1", "1"}, {"0", "2", "3"}, {"0", "4", "4"}, {"1", "5", "5"}});
+        Auswertung();
+        QCOMPARE(wb->messages, QStringList{QStringLiteral("Fehler bei der Geschwindigkeitsberechung !")});
+        QVERIFY(Form8->isVisible());
+        QCOMPARE(Zeile(Form8->Tabelle1, 0), Felder("Bildnr.|t /s|x /Pixel|y /Pixel|s /Pixel"));
+        QCOMPARE(Form8->tabelle1v->Cell(1, 0), QStringLiteral("v / (Pixel/s)"));
+        QCOMPARE(Zeile(Form8->tabelle1v, 3), Felder("0-0|55.9017|50|25|0"));
+        QCOMPARE(Zeile(Form8->tabelle1a, 2), Felder("||||"));
+        for (int r = 0; r < Form8->tabelle1a->RowCount(); ++r)
+            for (int c = 0; c < 5; ++c) {
+                QVERIFY(!Form8->tabelle1a->Cell(c, r).contains(QLatin1String("inf")));
+                QVERIFY(!Form8->tabelle1a->Cell(c, r).contains(QLatin1String("nan")));
+            }
+        QCOMPARE(Form8->Diagramm->BottomAxis().Title(), QStringLiteral("x /Pixel"));
+    }
+
+    void threeEmptyRows() {
+        Messtabelle("Y1 /Pixel", {{"", "", ""}, {"", "", ""}, {"", "", ""}});
+        Auswertung();
+        QVERIFY(Form8->isVisible());
+        QCOMPARE(Zeile(Form8->Tabelle1, 2), Felder("2||||"));
+        QCOMPARE(Zeile(Form8->tabelle1v, 2), Felder("||||"));
+        for (const char* b : {"at", "axt", "ayt"}) QVERIFY(!Knopf(QString::fromLatin1(b))->isEnabled());
+        QCOMPARE(Form8->Series3->Count(), 0);
+    }
+
+    void tableLevel_data() {
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<bool>("v");
+        QTest::addColumn<bool>("a");
+        QTest::newRow("positions only") << 2 << false << false;
+        QTest::newRow("with velocities") << 1 << true << false;
+        QTest::newRow("all three") << 0 << true << true;
+    }
+    void tableLevel() {
+        QFETCH(int, stufe);
+        QFETCH(bool, v);
+        QFETCH(bool, a);
+        Form1->Tabellenstufe = stufe;
+        Beispieltabelle();
+        Auswertung();
+        QCoreApplication::processEvents();
+        QVERIFY(Form8->Tabelle1->isVisible());
+        QCOMPARE(Form8->tabelle1v->isVisible(), v);
+        QCOMPARE(Form8->tabelle1a->isVisible(), a);
+        // Hidden grids are filled all the same.
+        QCOMPARE(Form8->tabelle1a->Cell(1, 3), QStringLiteral("85.89803"));
+    }
+
+    void xyRange_data() {
+        QTest::addColumn<double>("faktor");
+        QTest::addColumn<double>("xMax");
+        QTest::addColumn<double>("yMin");
+        QTest::addColumn<double>("yMax");
+        QTest::addColumn<double>("increment");
+        QTest::newRow("calibrated") << 0.001 << 0.32 << -0.001 << 0.239 << 2e-6;
+        QTest::newRow("pixels") << 1.0 << 320.0 << -1.0 << 239.0 << 0.0;
+    }
+    void xyRange() {
+        QFETCH(double, faktor);
+        QFETCH(double, xMax);
+        QFETCH(double, yMin);
+        QFETCH(double, yMax);
+        QFETCH(double, increment);
+        Form1->Eichfaktor = faktor;
+        Messtabelle("Y1 /Pixel", {{"0", "10", "20"}, {"0.04", "30", "40"}, {"0.08", "50", "45"}});
+        Auswertung();
+        const motra::ChartAxis& unten = Form8->Diagramm->BottomAxis();
+        const motra::ChartAxis& links = Form8->Diagramm->LeftAxis();
+        QVERIFY(!unten.Automatic() && !links.Automatic());
+        QCOMPARE(unten.Minimum(), 0.0);
+        QVERIFY(qAbs(unten.Maximum() - xMax) < 1e-12);
+        QVERIFY(qAbs(links.Minimum() - yMin) < 1e-12);
+        QVERIFY(qAbs(links.Maximum() - yMax) < 1e-12);
+        QCOMPARE(unten.Increment(), increment);
+        QCOMPARE(links.Increment(), increment);
+        QCOMPARE(unten.Title(), QStringLiteral("x /Pixel"));
+        QCOMPARE(links.Title(), QStringLiteral("y /Pixel"));
+    }
+
+    void negativeFactorFallsBackToAutomatic() {
+        Form1->Eichfaktor = -1.0;
+        Beispieltabelle();
+        Auswertung();
+        QVERIFY(Form8->Diagramm->LeftAxis().Automatic());
+        QVERIFY(Form8->Diagramm->BottomAxis().Automatic());
+        QCOMPARE(Form8->Series3->Count(), 3);
+    }
+
+    void timeDiagrams_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("links");
+        QTest::addColumn<QString>("unten");
+        QTest::addColumn<Punkte>("punkte");
+        QTest::addColumn<Punkte>("linie");
+        QTest::addColumn<bool>("glaettung");
+        const Punkte x{{0, 0.1}, {0.04, 0.2}, {0.12, 0.5}};
+        const Punkte y{{0, 0.2}, {0.04, 0.3}, {0.12, 0.1}};
+        const Punkte s{{0, 0}, {0.04, 0.14142}, {0.12, 0.41231}};
+        // Strength 5 on a table this short: one trend point, at velocity row 4, over
+        // rows 2 (weight 1) and 4 (weight 3).
+        QTest::newRow("x - t") << "xt" << "x / m" << "t / s" << x << x << false;
+        QTest::newRow("y - t") << "yt" << "y / m" << "t / s" << y << y << false;
+        QTest::newRow("s - t") << "st" << "s / m" << "t / s" << s << s << false;
+        QTest::newRow("v - t") << "vt" << "v /(m/s)" << "t / s" << Punkte{{0.02, 3.53553}, {0.08, 4.50694}}
+                               << Punkte{{0.08, (3.53553 + 3 * 4.50694) / 4}} << true;
+        QTest::newRow("vx - t") << "vxt" << "v_x / (m/s)" << "t / s" << Punkte{{0.02, 2.5}, {0.08, 3.75}}
+                                << Punkte{{0.08, (2.5 + 3 * 3.75) / 4}} << true;
+        QTest::newRow("vy - t") << "vyt" << "v_y /(m/s)" << "t /(s)" << Punkte{{0.02, 2.5}, {0.08, -2.5}}
+                                << Punkte{{0.08, (2.5 - 3 * 2.5) / 4}} << true;
+        // The acceleration table has one value row (3): rows from 4 on lie beyond it.
+        QTest::newRow("a - t") << "at" << "a /(m/s^2)" << "t / s" << Punkte{{0.05, 85.89803}} << Punkte{}
+                               << true;
+        QTest::newRow("ax - t") << "axt" << "a_x /(m/s^2)" << "t / s" << Punkte{{0.05, 20.83333}} << Punkte{}
+                                << true;
+        QTest::newRow("ay - t") << "ayt" << "a_y /(m/s^2)" << "t / s" << Punkte{{0.05, -83.33333}} << Punkte{}
+                                << true;
+    }
+    void timeDiagrams() {
+        QFETCH(QString, knopf);
+        QFETCH(QString, links);
+        QFETCH(QString, unten);
+        QFETCH(Punkte, punkte);
+        QFETCH(Punkte, linie);
+        QFETCH(bool, glaettung);
+        Beispieltabelle();
+        Auswertung();
+        QRadioButton* b = Knopf(knopf);
+        QVERIFY(b && b->isVisible() && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(b->isChecked());
+        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), links);
+        QCOMPARE(Form8->Diagramm->BottomAxis().Title(), unten);
+        QVERIFY(Form8->Diagramm->LeftAxis().Automatic() && Form8->Diagramm->BottomAxis().Automatic());
+        VergleichePunkte(PunkteVon(Form8->Series1), punkte);
+        VergleichePunkte(PunkteVon(Form8->Series5), linie);
+        QCOMPARE(Form8->Series3->Count(), 0);
+        QVERIFY(Form8->Trendlinie->isVisible());
+        QCOMPARE(Form8->SpinEdit1->isVisible(), glaettung);
+        QCOMPARE(Form8->SpinEdit1->value(), glaettung ? 5 : 1);
+        // Automatic ranges span the points; spans below 2 get the small increment.
+        const motra::ChartAxis& l = Form8->Diagramm->LeftAxis();
+        double lo = punkte.first().y(), hi = lo;
+        for (const QPointF& p : punkte) lo = qMin(lo, p.y()), hi = qMax(hi, p.y());
+        for (const QPointF& p : linie) lo = qMin(lo, p.y()), hi = qMax(hi, p.y());
+        QCOMPARE(l.Minimum(), lo);
+        QCOMPARE(l.Maximum(), hi);
+        QCOMPARE(l.Increment(), hi - lo < 2.0 ? 2e-6 : 0.0);
+    }
+
+    void positionDiagramSetsStrengthOneForLaterVelocity() {
+        Rampentabelle();
+        Auswertung();
+        QTest::mouseClick(Form8->xt, Qt::LeftButton);
+        QCOMPARE(Form8->SpinEdit1->value(), 1);
+        QTest::mouseClick(Form8->vxt, Qt::LeftButton);
+        // Strength 1: the line runs through the points themselves.
+        VergleichePunkte(PunkteVon(Form8->Series5), PunkteVon(Form8->Series1));
+        QCOMPARE(Form8->Series5->Count(), 8);
+    }
+
+    void trendStrengths() {
+        Rampentabelle();
+        Auswertung();
+        QTest::mouseClick(Form8->vxt, Qt::LeftButton);
+        VergleichePunkte(PunkteVon(Form8->Series1),
+                         {{0.5, 1}, {1.5, 2}, {2.5, 3}, {3.5, 4}, {4.5, 5}, {5.5, 6}, {6.5, 7}, {7.5, 8}});
+        // Strength 5: rows 4 to 7, a straight line stays straight.
+        VergleichePunkte(PunkteVon(Form8->Series5), {{2.5, 3}, {3.5, 4}, {4.5, 5}, {5.5, 6}});
+        // The spin buttons step by 2 and stop at 9: 7, then 9, then 9.
+        QTest::keyClick(Form8->SpinEdit1, Qt::Key_Up);
+        QCOMPARE(Form8->SpinEdit1->value(), 7);
+        QTest::keyClick(Form8->SpinEdit1, Qt::Key_Up);
+        QTest::keyClick(Form8->SpinEdit1, Qt::Key_Up);
+        QCOMPARE(Form8->SpinEdit1->value(), 9);
+        // Strength 9 on ten rows: one point, row 6, over rows 2 to 9 with weights 1..5..2.
+        VergleichePunkte(PunkteVon(Form8->Series5), {{4.5, 116.0 / 24.0}});
+        QTest::keyClick(Form8->SpinEdit1, Qt::Key_Backspace);
+        QTest::keyClick(Form8->SpinEdit1, Qt::Key_Delete);
+        QTest::keyClicks(Form8->SpinEdit1, "3");
+        QCOMPARE(Form8->SpinEdit1->value(), 9);
+        for (int i = 0; i < 5; ++i) QTest::keyClick(Form8->SpinEdit1, Qt::Key_Down);
+        QCOMPARE(Form8->SpinEdit1->value(), 1);
+        QCOMPARE(Form8->Series5->Count(), 8);
+        // The points stay as they were.
+        QCOMPARE(Form8->Series1->Count(), 8);
+    }
+
+    void trendSwitch() {
+        Beispieltabelle();
+        Auswertung();
+        QTest::mouseClick(Form8->xt, Qt::LeftButton);
+        QTest::mouseClick(Form8->Trendlinie, Qt::LeftButton);
+        QCOMPARE(Form8->Trendlinie->text(), QStringLiteral("Trendlinie an"));
+        QVERIFY(!Form8->Series5->Active());
+        QCOMPARE(Form8->Series5->Count(), 3);  // kept, not drawn
+        // Stays off for the next diagram.
+        QTest::mouseClick(Form8->yt, Qt::LeftButton);
+        QVERIFY(!Form8->Series5->Active());
+        QTest::mouseClick(Form8->Trendlinie, Qt::LeftButton);
+        QCOMPARE(Form8->Trendlinie->text(), QStringLiteral("Trendlinie aus"));
+        QVERIFY(Form8->Series5->Active());
+    }
+
+    void phaseSpace() {
+        Rampentabelle();
+        Auswertung();
+        QVERIFY(Form8->Normalraum1->isChecked());
+        Form8->Phasenraum1->trigger();
+        QVERIFY(Form8->Phasenraum1->isChecked());
+        QVERIFY(!Form8->Normalraum1->isChecked());
+        QVERIFY(Form8->GroupBox2->isVisible());
+        QVERIFY(!Form8->GroupBox1->isVisible());
+        QVERIFY(!Form8->Panel2->isVisible());
+        QVERIFY(!Form8->Menue1dim->menuAction()->isEnabled());
+        QVERIFY(!Form8->Menue2dim->menuAction()->isEnabled());
+        QVERIFY(Form8->xvx->isChecked());
+        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
+        QCOMPARE(Form8->Diagramm->BottomAxis().Title(), QStringLiteral("x / Pixel"));
+        // x of row r with vx of row r + 1; the last position has no partner.
+        VergleichePunkte(PunkteVon(Form8->Series3),
+                         {{0, 1}, {1, 2}, {3, 3}, {6, 4}, {10, 5}, {15, 6}, {21, 7}, {28, 8}});
+        QTest::mouseClick(Form8->vxax, Qt::LeftButton);
+        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("a_x /(Pixel/s^2)"));
+        QCOMPARE(Form8->Diagramm->BottomAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
+        VergleichePunkte(PunkteVon(Form8->Series3), {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
+        QTest::mouseClick(Form8->yvy, Qt::LeftButton);
+        QCOMPARE(Form8->Series3->Count(), 8);  // y is 0 throughout, vy too
+        QVERIFY(!Form8->rv->isEnabled());
+
+        // Entering again shows x - vx whatever was chosen before.
+        Form8->Normalraum1->trigger();
+        QVERIFY(Form8->GroupBox1->isVisible() && !Form8->GroupBox2->isVisible() && Form8->Panel2->isVisible());
+        QVERIFY(Form8->Menue1dim->menuAction()->isEnabled());
+        QVERIFY(Form8->XY->isChecked());
+        QCOMPARE(Form8->Series3->Count(), 9);
+        Form1->EvalEichfaktor = 0.01;
+        Form8->Phasenraum1->trigger();
+        QVERIFY(Form8->xvx->isChecked());
+        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("v_x /(m/s)"));
+        QCOMPARE(Form8->Diagramm->BottomAxis().Title(), QStringLiteral("x / m"));
+        // Choosing the view shown does nothing.
+        Form8->Phasenraum1->trigger();
+        QVERIFY(Form8->Phasenraum1->isChecked());
+    }
+
+    void handCorrectedCellRedraws() {
+        Beispieltabelle();
+        Auswertung();
+        QApplication::setActiveWindow(Form8);
+        QVERIFY(QTest::qWaitForWindowActive(Form8));
+        QTest::mouseClick(Form8->xt, Qt::LeftButton);
+        Form8->Tabelle1->setFocus();
+        Form8->Tabelle1->setCurrentCell(2, 2);
+        // The first key starts editing the cell; the others go to its editor.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLineEdit*>(editor));
+        QTest::keyClicks(editor, ",9");  // the comma becomes a point
+        VergleichePunkte(PunkteVon(Form8->Series1), {{0, 0.1}, {0.04, 0.9}, {0.12, 0.5}});
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(Form8->Tabelle1->Cell(2, 2), QStringLiteral("0.9"));
+        VergleichePunkte(PunkteVon(Form8->Series5), {{0, 0.1}, {0.04, 0.9}, {0.12, 0.5}});
+        // The derived tables are not recomputed.
+        QCOMPARE(Form8->tabelle1v->Cell(2, 2), QStringLiteral("2.5"));
+        // A letter types nothing; Tab beeps.
+        motra::ClearSoundLog();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("q"));
+        QCOMPARE(motra::SoundLog(), QStringList{});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(motra::SoundLog(), QStringList{QStringLiteral("beep0")});
+    }
+
+    void clickedPointShowsItsValues() {
+        Beispieltabelle();
+        Auswertung();
+        QTest::mouseClick(Form8->xt, Qt::LeftButton);
+        Form8->Diagramm->Repaint();
+        const QPoint at = Form8->Diagramm->PixelOf(0.04, 0.2);
+        QTest::mouseClick(Form8->Diagramm->Plot(), Qt::LeftButton, {}, at);
+        QVERIFY(Form8->Diagramm->ShowHint());
+        QCOMPARE(Form8->Diagramm->Hint(), QStringLiteral("Abszisse: 0.04\nOrdinate: 0.2"));
+        QCOMPARE(Form8->Diagramm->Plot()->toolTip(), Form8->Diagramm->Hint());
+    }
+
+    void zoomAndItsUndo() {
+        Beispieltabelle();
+        Auswertung();
+        QTest::mouseClick(Form8->xt, Qt::LeftButton);
+        motra::Chart* c = Form8->Diagramm;
+        c->Repaint();
+        const double x0 = c->BottomAxis().Minimum(), x1 = c->BottomAxis().Maximum();
+        const QPoint a = c->PixelOf(0.01, 0.45), b = c->PixelOf(0.06, 0.15);
+        QTest::mousePress(c->Plot(), Qt::LeftButton, {}, a);
+        QTest::mouseMove(c->Plot(), (a + b) / 2);
+        QTest::mouseMove(c->Plot(), b);
+        QTest::mouseRelease(c->Plot(), Qt::LeftButton, {}, b);
+        QVERIFY(c->Zoomed());
+        QVERIFY(!c->BottomAxis().Automatic());
+        QVERIFY(qAbs(c->BottomAxis().Minimum() - 0.01) < 0.002);
+        QVERIFY(qAbs(c->BottomAxis().Maximum() - 0.06) < 0.002);
+        // Dragging towards the upper left undoes the zoom.
+        c->Repaint();
+        const QPoint d = a - QPoint(40, 40);
+        QTest::mousePress(c->Plot(), Qt::LeftButton, {}, a);
+        QTest::mouseMove(c->Plot(), d);
+        QTest::mouseRelease(c->Plot(), Qt::LeftButton, {}, d);
+        QVERIFY(!c->Zoomed());
+        QVERIFY(c->BottomAxis().Automatic());
+        QCOMPARE(c->BottomAxis().Minimum(), x0);
+        QCOMPARE(c->BottomAxis().Maximum(), x1);
+        // Another diagram, or a double click, shows it unzoomed.
+        c->ZoomTo(0.0, 0.0, 0.05, 0.3);
+        QTest::mouseClick(Form8->yt, Qt::LeftButton);
+        QVERIFY(!c->Zoomed() && c->LeftAxis().Automatic());
+        c->ZoomTo(0.0, 0.0, 0.05, 0.3);
+        QTest::mouseDClick(c->Plot(), Qt::LeftButton, {}, c->PixelOf(0.05, 0.25));
+        QVERIFY(!c->Zoomed());
+        VergleichePunkte(PunkteVon(Form8->Series1), {{0, 0.2}, {0.04, 0.3}, {0.12, 0.1}});
+    }
+
+    void screenshotsOfEveryDiagram() {
+        // A thrown ball: x steady, y a parabola, with a little measurement noise.
+        motra::TStringGrid* t = Form1->tabelle1;
+        const int n = 40;
+        t->ClearCells();
+        t->SetRowCount(n + 1);
+        t->SetCell(0, 0, QStringLiteral("Zeit /s"));
+        t->SetCell(1, 0, QStringLiteral("X1 /m"));
+        t->SetCell(2, 0, QStringLiteral("Y1 /m"));
+        for (int r = 1; r <= n; ++r) {
+            const double tt = (r - 1) / 25.0;
+            const double noise = ((r * 7919) % 13 - 6) * 0.0007;
+            t->SetCell(0, r, QString::number(tt, 'f', 3));
+            if (r == 17) continue;  // a frame without the object
+            t->SetCell(1, r, QString::number(0.05 + 1.2 * tt + noise, 'f', 5));
+            t->SetCell(2, r, QString::number(0.2 + 2.5 * tt - 4.905 * tt * tt - noise, 'f', 5));
+        }
+        Form1->SpinEdit1->SetValue(25);
+        Form1->Eichfaktor = 0.004;
+        Form1->EvalEichfaktor = 0.004;
+        Form1->Nullpunkt = {0, 240};
+        Auswertung();
+        QVERIFY(wb->messages.isEmpty());
+        const QString dir = Bildordner();
+        auto save = [&](const QString& name) {
+            Form8->Diagramm->Repaint();
+            QVERIFY(Form8->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+        };
+        save(QStringLiteral("x-y"));
+        for (const char* b : {"st", "xt", "yt", "vt", "vxt", "vyt", "at", "axt", "ayt"}) {
+            QTest::mouseClick(Knopf(QString::fromLatin1(b)), Qt::LeftButton);
+            QVERIFY(Form8->Series1->Count() > 0);
+            save(QString::fromLatin1(b));
+        }
+        Form8->Phasenraum1->trigger();
+        save(QStringLiteral("phase-xvx"));
+        for (const char* b : {"yvy", "va", "vxax", "vyay"}) {
+            QTest::mouseClick(Knopf(QString::fromLatin1(b)), Qt::LeftButton);
+            QVERIFY(Form8->Series3->Count() > 0);
+            save(QStringLiteral("phase-") + QString::fromLatin1(b));
+        }
+    }
+};
+
+QTEST_MAIN(TestEvaluation)
+#include "tst_evaluation.moc"
