@@ -71,6 +71,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     BuildFilmPanel();
     BuildSidePanels();
+    BuildColourPanel();
+    BuildSearchSettings();
 
     tabelle1 = new motra::TStringGrid(3, central);
     tabelle1->setObjectName(QStringLiteral("tabelle1"));
@@ -130,6 +132,7 @@ void TForm1::BuildMenus() {
     MenueHilfeMotra->setShortcut(QKeySequence(Qt::Key_F1));
     MenueHilfe->addSeparator();
     MenueInfo = MenueHilfe->addAction(QStringLiteral("&Info"));
+    BuildAnalyseMenu();
 }
 
 void TForm1::BuildFilmPanel() {
@@ -312,8 +315,9 @@ void TForm1::BuildSidePanels() {
 void TForm1::SetGefunden(bool found) {
     nichtGefunden_ = !found;
     QPalette p = Panel5->palette();
-    p.setColor(QPalette::Window, found ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    p.setColor(QPalette::Window, found ? QColor(0, 128, 0) : QColor(255, 0, 0));
     Panel5->setPalette(p);
+    if (Panel5Caption) Panel5Caption->setText(found ? QStringLiteral("erkannt") : QStringLiteral("nicht erkannt"));
 }
 
 void TForm1::FormCreate() {

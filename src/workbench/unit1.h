@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/measurement.h"
+#include "core/search.h"
 #include "platform/framesurface.h"
 #include "platform/mediaplayer.h"
 #include "workbench/frameratedit.h"
@@ -13,6 +14,10 @@
 #include "workbench/playerbuttons.h"
 
 class QAction;
+class QCheckBox;
+class QRadioButton;
+class QSpinBox;
+class TCanvasImage;
 class QLineEdit;
 class QFrame;
 class QGroupBox;
@@ -218,6 +223,72 @@ public:
     QToolButton* BitBtn5 = nullptr;  // help button of the colour panel
     QToolButton* BitBtn6 = nullptr;  // help button of the action panel
 
+    // --- object colour, still-frame analysis and film analysis
+    //     (unit1_colour.cpp, unit1_analysis.cpp)
+    void BuildColourPanel();
+    void BuildSearchSettings();
+    void BuildAnalyseMenu();
+    void clickfarbe();        // picks the colour at Klickpunkt (video window client coordinates)
+    void Farbanzeige1();      // draws the colour display from Suchfarbe1 and sets the colour-picked flag
+    void Edit1KeyUp(QLineEdit* sender);
+    void MenueStarteinstellungenClick();
+    void MenueProfieinstellungenClick();
+    bool FarbeGewaehlt() const;  // the colour-picked flag (Image4's Tag)
+    void AnalyseBtnClick();
+    void FilmAnalyseBtnClick();
+    void AbbrechenBtnClick();
+    void EinfacheSuche1();
+    void Analyse1();
+    void gezieltesuche1();
+    void Farbuebernahme1();
+    void MittelpunktZeichnen(const QString& objekt);
+    void GenauenMittelpunktzeichnen(const QString& objekt);
+    void RadioGroup2Click();
+    void CheckBox10Click();
+    void CheckBox11Click() {}
+    void MenueSuchgeschwindigkeitClick();
+    void MenueAnzeigeSuchgebieteAbweichungClick();
+    void MenueAnzeigeSuchgebieteObjektgClick();
+    int Strategie() const;  // RadioGroup2's item: 0 "Einfach", 1 "Position vorherbest."
+    bool AnalyseLaeuft() const { return analyseLaeuft_; }
+
+    uint8_t Toleranz1 = 40;
+    motra::core::Point Mittelpunkt1;
+    motra::core::Point GenauerMittelpunkt1;
+
+    QGroupBox* Objektfarbe = nullptr;
+    TCanvasImage* Image4 = nullptr;  // swatch and bars; its Tag is the colour-picked flag
+    TCanvasImage* Image5 = nullptr;  // the beginner layout's colour bar
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QCheckBox* CheckBox11 = nullptr;
+    QLabel* LabelFarbToleranz = nullptr;
+    QSpinBox* FarbToleranz = nullptr;
+    QPushButton* AnalyseBtn = nullptr;
+    QPushButton* suchbereicheinschraenken = nullptr;  // "Suchgebiet"; its handler is the search rectangle's
+    QPushButton* AbbrechenBtn = nullptr;
+    QLabel* Panel5Caption = nullptr;
+    QLabel* Panel5Objekt = nullptr;
+    QGroupBox* RadioGroup2 = nullptr;
+    QRadioButton* RadioGroup2Einfach = nullptr;
+    QRadioButton* RadioGroup2Vorherbest = nullptr;
+    QLabel* Label15 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
+    QFrame* Panel9 = nullptr;
+    QCheckBox* CheckBox10 = nullptr;
+    QLabel* Label16 = nullptr;
+    QSpinBox* Zweit_Toleranz = nullptr;
+    QLabel* Label17 = nullptr;
+    QSpinBox* SpinEdit3 = nullptr;
+    QScrollBar* ScrollBarBremse = nullptr;
+    QAction* MenueStarteinstellungen = nullptr;
+    QAction* MenueProfieinstellungen = nullptr;
+    QAction* MenueSuchgeschwindigkeit = nullptr;
+
     // True while the found indicator reads "nicht erkannt".
     bool NichtGefunden() const { return nichtGefunden_; }
     void SetGefunden(bool found);
@@ -244,4 +315,17 @@ private:
     int FilmLength() const;
 
     bool nichtGefunden_ = false;
+
+    // The film analysis and its helpers (unit1_analysis.cpp).
+    motra::core::Bildansicht Videobild() const;
+    void VideofensterAnalysegroesse();
+    void VideofensterNormalgroesse();
+    void ErgebnisfensterVorbereiten();
+    void Vollsuche(bool roteTreffer, bool& gefunden);
+    void Fundanzeige(bool gefunden);
+    void Bedienungsperre(bool gesperrt);
+    void Bremse();
+    bool AbbruchVerlangt() const;
+    void DrawCentreMark(motra::core::Point c, uint32_t resultColour);
+    bool analyseLaeuft_ = false;
 };

@@ -173,6 +173,7 @@ void TForm1::MenueFilmladen1Click() {
     Form3->Panel1->hide();
     Form4->hide();
     Form4->Angezeigt = 0;
+    Form4->imagecreate();
     Panel10->hide();
     Panel7->hide();
     Sucheinst->hide();

@@ -1,6 +1,11 @@
 #include "workbench/unit3.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "workbench/unit4.h"
+
+QPoint Klickpunkt(-1, -1);
 
 TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -34,3 +39,5 @@ void TForm3::closeEvent(QCloseEvent* e) {
     // The video window lives as long as the program; Alt+F4 is refused.
     e->ignore();
 }
+
+void TForm3::keyPressEvent(QKeyEvent*) { Abbruch = true; }

@@ -1,9 +1,14 @@
 #pragma once
 // The video window: the borderless surface the film player draws into during
 // automatic analysis. It always stays on top, and the user cannot close it.
+#include <QPoint>
 #include <QWidget>
 
 #include "platform/videodisplay.h"
+
+// The point of the last colour-pick click, in the video window's client
+// coordinates; the mouse handler sets it just before it calls TForm1::clickfarbe.
+extern QPoint Klickpunkt;
 
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -21,5 +26,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Any key pressed on the video window asks a running analysis to stop.
+    void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 };
