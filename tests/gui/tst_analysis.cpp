@@ -1,0 +1,533 @@
+// The object colour, the still-frame analysis, the result window and the film
+// analysis with both strategies, the second search and the colour adoption, run
+// through the main window's controls on fixture films with a disc on a known path.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "core/measurement.h"
+#include "guitestsupport.h"
+#include "platform/pause.h"
+#include "platform/sound.h"
+#include "platform/stringgrid.h"
+#include "workbench/canvasimage.h"
+#include "workbench/forms.h"
+#include "workbench/unit1.h"
+#include "workbench/unit3.h"
+#include "workbench/unit4.h"
+
+using namespace motra::guitest;
+namespace fx = motra::fixtures;
+namespace core = motra::core;
+
+namespace {
+
+constexpr int kW = 320, kH = 240, kFrames = 20;
+
+// The disc's path: inside the picture, away from the frame-number stamp at the top.
+std::pair<int, int> Path(int f) { return {60 + 7 * f, 100 + 3 * f}; }
+
+fx::FixtureSpec Spec(const std::string& codec, int frames = kFrames) {
+    fx::FixtureSpec s;
+    s.codec = codec;
+    s.width = kW;
+    s.height = kH;
+    s.frames = frames;
+    s.centre = Path;
+    s.radius = 10;
+    s.r = 220;
+    s.g = 30;
+    s.b = 30;
+    return s;
+}
+
+// Types a value into one colour field as a user does: select all, type.
+void TypeInto(QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+void TypeColour(int r, int g, int b) {
+    TypeInto(Form1->Edit1, QString::number(r));
+    TypeInto(Form1->Edit2, QString::number(g));
+    TypeInto(Form1->Edit3, QString::number(b));
+}
+
+QStringList Row(int r) {
+    return {Form1->tabelle1->Cell(0, r), Form1->tabelle1->Cell(1, r), Form1->tabelle1->Cell(2, r)};
+}
+
+// The row the table should hold for frame f with the object's centre at c.
+QStringList Expected(int f, std::pair<int, int> c) {
+    const core::RowTexts t = core::AutoRowTexts(f, 0, 25, c.first, c.second, 1.0, {0, kH});
+    return {QString::fromStdString(t.t), QString::fromStdString(t.x), QString::fromStdString(t.y)};
+}
+
+// Centre (px, py) read back from a row (pixels, origin bottom left).
+std::pair<int, int> CentreOf(int r) {
+    return {Form1->tabelle1->Cell(1, r).toInt(), kH - Form1->tabelle1->Cell(2, r).toInt()};
+}
+
+void Trigger(QAction* a) {
+    QVERIFY(a->isEnabled());
+    a->trigger();
+}
+
+uint32_t ResultPixel(int x, int y) { return Form4->Ergebnisbild.pixel(x, y) & 0xFFFFFFu; }
+
+}  // namespace
+
+class TestAnalysis : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Workbench> wb;
+    QString lossless, mjpeg, hidden, drifting, big;
+
+    void Open(const QString& film) {
+        LoadFilm(*wb, film);
+        QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
+        QVERIFY(Form1->Panel7->isVisible());
+    }
+    void RunFilm() { QTest::mouseClick(Form1->FilmAnalyseBtn, Qt::LeftButton); }
+
+private slots:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        wb = std::make_unique<Workbench>();
+        lossless = MakeFilm(wb->Dir(), "disc_ffv1.avi", Spec("ffv1"));
+        mjpeg = MakeFilm(wb->Dir(), "disc_mjpeg.avi", Spec("mjpeg"));
+        auto h = Spec("ffv1");
+        h.centre = [](int f) { return (f == 5 || f == 6) ? std::pair<int, int>{-1000, -1000} : Path(f); };
+        hidden = MakeFilm(wb->Dir(), "hidden.avi", h);
+        auto d = Spec("ffv1", 30);
+        d.discColour = [](int f) { return uint32_t(220 - 6 * f) << 16 | 30u << 8 | 30u; };
+        drifting = MakeFilm(wb->Dir(), "drift.avi", d);
+        auto b = Spec("ffv1", 3);
+        b.width = 640;
+        b.height = 480;
+        big = MakeFilm(wb->Dir(), "big.avi", b);
+        QVERIFY(!lossless.isEmpty() && !mjpeg.isEmpty() && !hidden.isEmpty() && !drifting.isEmpty() && !big.isEmpty());
+    }
+    void cleanupTestCase() { wb.reset(); }
+
+    void init() {
+        wb->messages.clear();
+        motra::ClearSoundLog();
+        motra::SetProgramClosing(false);
+        Abbruch = false;
+        Form1->Image4->Tag = 0;
+        Form1->RadioGroup2Vorherbest->setChecked(true);
+        Form1->CheckBox10->setChecked(false);
+        Form1->CheckBox10Click();
+        Form1->CheckBox11->setChecked(false);
+        Form1->FarbToleranz->setValue(40);
+        Form1->SpinEdit2->setValue(60);
+        Form1->SpinEdit3->setValue(16);
+        Form1->Zweit_Toleranz->setValue(60);
+        Form1->ScrollBarBremse->setValue(0);
+        if (!Form1->MenueAnzeigegefundenePixel->isChecked()) Form1->MenueAnzeigegefundenePixelClick();
+        if (Form1->MenueHintergrund->isChecked()) Form1->MenueHintergrundClick();
+        if (Form1->MenueStarteinstellungen->isChecked()) Form1->MenueProfieinstellungenClick();
+        Form1->Suchbereich = {0, 0, Form1->Videobreite, Form1->Videohoehe};
+    }
+
+    // --- the object colour
+
+    void filmAnalysisRefusesWithoutColour() {
+        Open(lossless);
+        Form1->tabelle1->SetRowCount(3);
+        Form1->tabelle1->SetCell(1, 1, QStringLiteral("keep"));
+        RunFilm();
+        QCOMPARE(wb->messages, QStringList{QStringLiteral("Sie haben noch keine Farbe1 gewählt. Bitte klicken Sie auf "
+                                                          "dem Videofenster auf das zu verfolgende Objekt.")});
+        QCOMPARE(Form1->tabelle1->Cell(1, 1), QStringLiteral("keep"));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!Form1->AbbrechenBtn->isVisible());
+    }
+
+    void typedValuesFollowTheKeyRules() {
+        TypeInto(Form1->Edit1, QStringLiteral("25"));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("25"));
+        QVERIFY(Form1->FarbeGewaehlt());
+        motra::ClearSoundLog();
+        // A "6" behind "25": one beep, the field shows 25 again, nothing else changes.
+        const uint32_t before = Form1->Suchfarbe1;
+        Form1->Edit1->end(false);
+        QTest::keyClick(Form1->Edit1, Qt::Key_6);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("25"));
+        QCOMPARE(motra::SoundLog(), QStringList{QStringLiteral("beep0")});
+        QCOMPARE(Form1->Suchfarbe1, before);
+        // Keys the filter drops make no sound and change nothing.
+        motra::ClearSoundLog();
+        for (Qt::Key k : {Qt::Key_Minus, Qt::Key_Period, Qt::Key_A, Qt::Key_Comma}) QTest::keyClick(Form1->Edit1, k);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("25"));
+        QVERIFY(motra::SoundLog().isEmpty());
+        // Deleting every digit: the channel is 0 and the field shows "0" at once.
+        QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
+        QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("0"));
+        QCOMPARE(core::FarbeAus(Form1->Suchfarbe1).rot, 0);
+        // Leading zeros vanish; the typed colour becomes the picked one.
+        TypeInto(Form1->Edit2, QStringLiteral("007"));
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("7"));
+        QCOMPARE(Form1->Klickfarbe1, Form1->Suchfarbe1);
+    }
+
+    void arrowKeyReleaseMakesTheShownColourTheObjectColour() {
+        TypeColour(100, 100, 100);
+        Form1->Image4->Tag = 0;
+        Form1->Klickfarbe1 = 0;
+        QTest::keyClick(Form1->Edit1, Qt::Key_Left);
+        QVERIFY(Form1->FarbeGewaehlt());
+        QCOMPARE(core::FarbeAus(Form1->Klickfarbe1), (core::Farbe{100, 100, 100}));
+    }
+
+    void swatchAndBarsShowTheColour() {
+        TypeColour(255, 0, 100);
+        const QImage& c = Form1->Image4->Canvas();
+        // Swatch inside its frame, frame black.
+        QCOMPARE(c.pixelColor(12, 40), QColor(255, 0, 100));
+        QCOMPARE(c.pixelColor(7, 40), QColor(Qt::black));
+        // Red reaches the end of the track; green is the empty track; blue to 30 + 20.
+        QCOMPARE(c.pixelColor(80, 18), QColor(255, 0, 0));
+        QVERIFY(c.pixelColor(50, 50) != QColor(0, 128, 0));
+        QCOMPARE(c.pixelColor(49, 79), QColor(0, 0, 255));
+        QVERIFY(c.pixelColor(51, 79) != QColor(0, 0, 255));
+    }
+
+    void layoutsSwitchAndNeverChooseAColour() {
+        QAction* start = Form1->MenueStarteinstellungen;
+        QAction* profi = Form1->MenueProfieinstellungen;
+        Form1->MenueAnalyse->setEnabled(true);
+        Trigger(start);
+        QVERIFY(start->isChecked() && !profi->isChecked());
+        QCOMPARE(Form1->Panel10->y(), 433);
+        QCOMPARE(Form1->Objektfarbe->height(), 75);
+        QCOMPARE(Form1->CheckBox11->y(), 56);
+        QVERIFY(Form1->Image4->isHidden() && !Form1->Image5->isHidden() && Form1->Edit1->isHidden());
+        QVERIFY(!Form1->FarbeGewaehlt());
+        // Choosing the active layout again changes nothing.
+        Trigger(start);
+        QVERIFY(start->isChecked() && !profi->isChecked());
+        Trigger(profi);
+        QVERIFY(!start->isChecked() && profi->isChecked());
+        QCOMPARE(Form1->Panel10->y(), 505);
+        QCOMPARE(Form1->Objektfarbe->height(), 153);
+        QCOMPARE(Form1->CheckBox11->y(), 136);
+        QVERIFY(!Form1->Image4->isHidden() && Form1->Image5->isHidden() && !Form1->Edit3->isHidden());
+        QVERIFY(!Form1->FarbeGewaehlt());
+    }
+
+    void clickPicksTheFramesColour() {
+        Open(lossless);
+        Form1->MediaPlayer1->SetPosition(3);
+        // A white mark drawn on the video window is not what a pick reads.
+        Form3->Display->Surface().SetPixel(Path(3).first, Path(3).second, 0xFFFFFF);
+        Klickpunkt = QPoint(Path(3).first, Path(3).second);
+        Form1->clickfarbe();
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("220"));
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("30"));
+        QCOMPARE(Form1->Edit3->text(), QStringLiteral("30"));
+        QCOMPARE(Form1->Klickfarbe1, core::Farbwert({220, 30, 30}));
+        QVERIFY(Form1->FarbeGewaehlt());
+        QVERIFY(!Form1->KontextOffen);
+        // A point outside the picture reads white.
+        Klickpunkt = QPoint(-5, 10);
+        Form1->clickfarbe();
+        QCOMPARE(Form1->Klickfarbe1, core::Farbwert({255, 255, 255}));
+    }
+
+    // --- still-frame analysis and the result window
+
+    void stillFrameAnalysisMarksTheCentre() {
+        Open(lossless);
+        Form1->MediaPlayer1->SetPosition(4);
+        Form1->Timer1Timer();
+        TypeColour(220, 30, 30);
+        Trigger(Form1->MenueAnzeigeMittelpunktKreuz);
+        QTest::mouseClick(Form1->AnalyseBtn, Qt::LeftButton);
+        const auto [cx, cy] = Path(4);
+        QVERIFY(Form4->isVisible());
+        QCOMPARE(Form4->pos(), QPoint(381, 50));
+        QCOMPARE(Form4->Ergebnisbild.size(), QSize(kW, kH));
+        for (int d = -2; d <= 2; ++d) {
+            QCOMPARE(ResultPixel(cx + d, cy), 0u);
+            QCOMPARE(ResultPixel(cx, cy + d), 0u);
+            QCOMPARE(QColor(Form3->Display->Surface().Marks().pixel(cx + d, cy)), QColor(Qt::white));
+        }
+        QCOMPARE(ResultPixel(cx + 3, cy), 0xFFFFFFu);
+        QCOMPARE(ResultPixel(cx + 1, cy + 1), 0xFFFFFFu);
+        // The white cross is on screen, but a read still gives the frame's colour.
+        Form1->Kontextoeffnen();
+        QCOMPARE(Form1->Pixelfarbe(cx, cy), core::Farbwert({220, 30, 30}));
+        Form1->Kontextschliessen();
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(Form4->Angezeigt, 1);
+    }
+
+    void stillFrameAnalysisShowsFoundPixelsInTheirColour() {
+        Open(lossless);
+        TypeColour(220, 30, 30);
+        QTest::mouseClick(Form1->AnalyseBtn, Qt::LeftButton);
+        const auto [cx, cy] = Path(0);
+        QCOMPARE(ResultPixel(cx, cy), 0xDC1E1Eu);
+        QCOMPARE(ResultPixel(cx + 10, cy), 0xDC1E1Eu);
+        QCOMPARE(ResultPixel(cx + 11, cy), 0xFFFFFFu);
+        QCOMPARE(ResultPixel(20, 200), 0xFFFFFFu);
+        // Nothing matching: no mark at all.
+        Trigger(Form1->MenueAnzeigeMittelpunktKreuz);
+        TypeColour(0, 255, 0);
+        QTest::mouseClick(Form1->AnalyseBtn, Qt::LeftButton);
+        QCOMPARE(Form4->Ergebnisbild.convertToFormat(QImage::Format_RGB32).pixel(kW / 2, kH / 2) & 0xFFFFFFu,
+                 0xFFFFFFu);
+        QVERIFY(Form3->Display->Surface().Marks().pixel(kW / 2, kH / 2) >> 24 == 0);
+    }
+
+    // --- film analysis
+
+    void filmAnalysisFindsThePath_data() {
+        QTest::addColumn<bool>("einfach");
+        QTest::addColumn<bool>("zweitsuche");
+        QTest::newRow("Einfach") << true << false;
+        QTest::newRow("Einfach, Zweitsuche") << true << true;
+        QTest::newRow("vorherbest.") << false << false;
+        QTest::newRow("vorherbest., Zweitsuche") << false << true;
+    }
+    void filmAnalysisFindsThePath() {
+        QFETCH(bool, einfach);
+        QFETCH(bool, zweitsuche);
+        Open(lossless);
+        TypeColour(220, 30, 30);
+        (einfach ? Form1->RadioGroup2Einfach : Form1->RadioGroup2Vorherbest)->click();
+        if (zweitsuche) QTest::mouseClick(Form1->CheckBox10, Qt::LeftButton);
+        QCOMPARE(Form1->CheckBox10->isChecked(), zweitsuche);
+        const int length = Form1->MediaPlayer1->Length();
+        QCOMPARE(length, kFrames);
+        RunFilm();
+        // The end position itself is not analysed, and the lowered end frame stays.
+        QCOMPARE(Form1->ScrollBar3->value(), length - 1);
+        QCOMPARE(Form1->tabelle1->RowCount(), kFrames + 1);
+        QCOMPARE(Row(0), (QStringList{"Zeit /s", "X1 /Pixel", "Y1 /Pixel"}));
+        for (int f = 0; f < kFrames; ++f) QCOMPARE(Row(f + 1), Expected(f, Path(f)));
+        QVERIFY(!Form1->KontextOffen);
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!Form1->AbbrechenBtn->isVisible());
+        QVERIFY(!Form1->Panel5->isVisible());
+        QVERIFY(Form1->FilmAnalyseBtn->isEnabled());
+        // The result picture holds the track: found pixels red (black where the
+        // second search found them again, in its disc of radius 8).
+        QCOMPARE(ResultPixel(Path(0).first, Path(0).second), zweitsuche ? 0x000000u : 0xFF0000u);
+        QCOMPARE(ResultPixel(Path(0).first - 10, Path(0).second), 0xFF0000u);
+        QCOMPARE(ResultPixel(Path(19).first + 10, Path(19).second), 0xFF0000u);
+        QVERIFY(!motra::SoundLog().contains(QStringLiteral("sndfehler")));
+    }
+
+    void hiddenFramesGiveEmptyRows() {
+        Open(hidden);
+        TypeColour(220, 30, 30);
+        Form1->RadioGroup2Einfach->click();
+        RunFilm();
+        QCOMPARE(Form1->tabelle1->RowCount(), kFrames + 1);
+        for (int f = 0; f < kFrames; ++f) {
+            if (f == 5 || f == 6)
+                QCOMPARE(Row(f + 1), (QStringList{"", "", ""}));
+            else
+                QCOMPARE(Row(f + 1), Expected(f, Path(f)));
+        }
+        QCOMPARE(motra::SoundLog().count(QStringLiteral("sndfehler")), 2);
+    }
+
+    void driftingColourIsFollowedOnlyWithAdoption_data() {
+        QTest::addColumn<bool>("einfach");
+        QTest::newRow("Einfach") << true;
+        QTest::newRow("vorherbest.") << false;
+    }
+    void driftingColourIsFollowedOnlyWithAdoption() {
+        QFETCH(bool, einfach);
+        Open(drifting);
+        TypeColour(220, 30, 30);
+        (einfach ? Form1->RadioGroup2Einfach : Form1->RadioGroup2Vorherbest)->click();
+        RunFilm();
+        // 220 - 6f stays within the tolerance 40 up to f = 6.
+        for (int f = 0; f < 30; ++f) {
+            const bool expectFound = f <= 6;
+            QCOMPARE(!Row(f + 1).at(1).isEmpty(), expectFound);
+        }
+        QTest::mouseClick(Form1->CheckBox11, Qt::LeftButton);
+        RunFilm();
+        for (int f = 0; f < 30; ++f) QCOMPARE(Row(f + 1), Expected(f, Path(f)));
+        // The fields show the colour followed last; the picked colour is untouched.
+        QCOMPARE(Form1->Edit1->text(), QString::number(220 - 6 * 29));
+        QCOMPARE(Form1->Klickfarbe1, core::Farbwert({220, 30, 30}));
+    }
+
+    void mjpegFollowsTheLosslessPath() {
+        Open(mjpeg);
+        TypeColour(220, 30, 30);
+        Form1->RadioGroup2Einfach->click();
+        RunFilm();
+        for (int f = 0; f < kFrames; ++f) {
+            const auto [x, y] = CentreOf(f + 1);
+            QVERIFY2(std::abs(x - Path(f).first) <= 1 && std::abs(y - Path(f).second) <= 1,
+                     qPrintable(QStringLiteral("frame %1: %2,%3").arg(f).arg(x).arg(y)));
+        }
+        Form1->RadioGroup2Vorherbest->click();
+        QTest::mouseClick(Form1->CheckBox10, Qt::LeftButton);
+        RunFilm();
+        for (int f = 0; f < kFrames; ++f) {
+            const auto [x, y] = CentreOf(f + 1);
+            QVERIFY2(std::abs(x - Path(f).first) <= 1 && std::abs(y - Path(f).second) <= 1,
+                     qPrintable(QStringLiteral("frame %1: %2,%3").arg(f).arg(x).arg(y)));
+        }
+    }
+
+    void abortKeepsTheRowsItShould_data() {
+        QTest::addColumn<bool>("einfach");
+        QTest::addColumn<int>("at");      // frame whose seek posts the key on the result window
+        QTest::addColumn<int>("rows");    // rows below the header afterwards
+        QTest::newRow("Einfach: after the pause, the frame keeps its row") << true << 7 << 8;
+        QTest::newRow("vorherbest.: after a later frame's pause") << false << 5 << 6;
+        QTest::newRow("vorherbest.: during the start frames, the third gets none") << false << 0 << 2;
+    }
+    void abortKeepsTheRowsItShould() {
+        QFETCH(bool, einfach);
+        QFETCH(int, at);
+        QFETCH(int, rows);
+        Open(lossless);
+        TypeColour(220, 30, 30);
+        (einfach ? Form1->RadioGroup2Einfach : Form1->RadioGroup2Vorherbest)->click();
+        auto c = connect(Form1->MediaPlayer1, &motra::MediaPlayer::PositionChanged, this, [at](int p) {
+            if (p == at) QCoreApplication::postEvent(Form4, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+        });
+        RunFilm();
+        disconnect(c);
+        QCOMPARE(Form1->tabelle1->RowCount(), rows + 1);
+        for (int f = 0; f < rows; ++f) QCOMPARE(Row(f + 1), Expected(f, Path(f)));
+        QVERIFY(!Form1->KontextOffen);
+        QVERIFY(!Form1->AbbrechenBtn->isVisible());
+        // A new run clears the request and runs to the end.
+        RunFilm();
+        QCOMPARE(Form1->tabelle1->RowCount(), kFrames + 1);
+    }
+
+    void abortButtonAndVideoKeysRaiseTheRequest() {
+        Abbruch = false;
+        QTest::keyClick(Form3, Qt::Key_X);
+        QVERIFY(Abbruch);
+        Abbruch = false;
+        Form1->AbbrechenBtnClick();
+        QVERIFY(Abbruch);
+        // A key on the main window does not.
+        Abbruch = false;
+        QTest::keyClick(Form1, Qt::Key_X);
+        QVERIFY(!Abbruch);
+    }
+
+    void closingTheMainWindowEndsTheRunAndReleasesOnce() {
+        Open(lossless);
+        TypeColour(220, 30, 30);
+        Form1->RadioGroup2Einfach->click();
+        auto c = connect(Form1->MediaPlayer1, &motra::MediaPlayer::PositionChanged, this, [](int p) {
+            if (p == 4) QMetaObject::invokeMethod(Form1, [] { Form1->close(); }, Qt::QueuedConnection);
+        });
+        RunFilm();
+        disconnect(c);
+        QVERIFY(!Form1->KontextOffen);
+        QCOMPARE(motra::SoundLog().count(QStringLiteral("beep1")), 1);
+        QCOMPARE(Form1->tabelle1->RowCount(), 6);
+        QVERIFY(!QApplication::overrideCursor());
+        motra::SetProgramClosing(false);
+        Form1->show();
+    }
+
+    void tallFilmIsAnalysedAtFullSize() {
+        Open(big);
+        TypeColour(220, 30, 30);
+        Form1->RadioGroup2Einfach->click();
+        QSize during;
+        int topDuring = 0;
+        auto c = connect(Form1->MediaPlayer1, &motra::MediaPlayer::PositionChanged, this, [&](int) {
+            during = Form3->size();
+            topDuring = Form3->y();
+        });
+        RunFilm();
+        disconnect(c);
+        QCOMPARE(during, QSize(640, 480));
+        QCOMPARE(topDuring, 20);
+        QCOMPARE(Form3->size(), QSize(384, 288));
+        QCOMPARE(Form3->y(), 50);
+        QCOMPARE(Form4->Ergebnisbild.size(), QSize(640, 480));
+        QCOMPARE(Row(1).at(1), QString::number(Path(0).first));
+        QCOMPARE(Row(1).at(2), QString::number(480 - Path(0).second));
+    }
+
+    void backgroundStartsTheResultPictureWithTheFrame() {
+        Open(lossless);
+        TypeColour(220, 30, 30);
+        Trigger(Form1->MenueHintergrund);
+        Form1->Kontextoeffnen();
+        const uint32_t bg = Form1->Pixelfarbe(300, 200);
+        Form1->Kontextschliessen();
+        RunFilm();
+        const core::Farbe f = core::FarbeAus(bg);
+        QCOMPARE(Form4->Ergebnisbild.pixelColor(300, 200), QColor(f.rot, f.gruen, f.blau));
+    }
+
+    void searchDiscsAreDrawnWhenTicked() {
+        Open(lossless);
+        TypeColour(220, 30, 30);
+        Trigger(Form1->MenueAnzeigeSuchgebieteAbweichung);
+        QVERIFY(Form1->MenueSuchgebiete->menuAction()->isChecked());
+        QTest::mouseClick(Form1->CheckBox10, Qt::LeftButton);
+        Form1->SpinEdit3->setValue(24);
+        Trigger(Form1->MenueAnzeigeSuchgebieteObjektg);
+        RunFilm();
+        // Frame 10's predicted disc (radius 60) reaches 50 pixels above its centre,
+        // where nothing else is drawn; the second search's disc (radius 12) shows aqua
+        // just outside the object, its matches black, and the exact centre's cross grey.
+        const auto [cx, cy] = Path(10);
+        QCOMPARE(ResultPixel(cx, cy - 50), 0xFFFF00u);
+        QCOMPARE(ResultPixel(Path(19).first, Path(19).second + 14), 0xFFFF00u);
+        QCOMPARE(ResultPixel(Path(19).first + 11, Path(19).second), 0x00FFFFu);
+        QCOMPARE(ResultPixel(Path(19).first + 8, Path(19).second), 0x000000u);
+        QCOMPARE(ResultPixel(Path(19).first + 2, Path(19).second), 0x808080u);
+        Trigger(Form1->MenueAnzeigeSuchgebieteAbweichung);
+        QVERIFY(Form1->MenueSuchgebiete->menuAction()->isChecked());
+        Trigger(Form1->MenueAnzeigeSuchgebieteObjektg);
+        QVERIFY(!Form1->MenueSuchgebiete->menuAction()->isChecked());
+    }
+
+    void settingsShowTheirFields() {
+        Form1->RadioGroup2Einfach->click();
+        QVERIFY(Form1->SpinEdit2->isHidden());
+        QVERIFY(!Form1->MenueAnzeigeSuchgebieteAbweichung->isEnabled());
+        QVERIFY(!Form1->MenueSuchgebiete->menuAction()->isEnabled());
+        QTest::mouseClick(Form1->CheckBox10, Qt::LeftButton);
+        QVERIFY(!Form1->Zweit_Toleranz->isHidden() && !Form1->SpinEdit3->isHidden());
+        QVERIFY(Form1->MenueSuchgebiete->menuAction()->isEnabled());
+        QVERIFY(Form1->MenueAnzeigeSuchgebieteObjektg->isEnabled());
+        QTest::mouseClick(Form1->CheckBox10, Qt::LeftButton);
+        QVERIFY(Form1->Zweit_Toleranz->isHidden());
+        QVERIFY(!Form1->MenueSuchgebiete->menuAction()->isEnabled());
+        Form1->RadioGroup2Vorherbest->click();
+        QVERIFY(!Form1->SpinEdit2->isHidden());
+        QVERIFY(Form1->MenueSuchgebiete->menuAction()->isEnabled());
+        // The slow-down menu sets the hidden bar to 600 and back.
+        Trigger(Form1->MenueSuchgeschwindigkeit);
+        QVERIFY(Form1->MenueSuchgeschwindigkeit->isChecked());
+        QCOMPARE(Form1->ScrollBarBremse->value(), 600);
+        Trigger(Form1->MenueSuchgeschwindigkeit);
+        QCOMPARE(Form1->ScrollBarBremse->value(), 0);
+        QVERIFY(!Form1->MenueSuchgeschwindigkeit->isChecked());
+    }
+};
+
+QTEST_MAIN(TestAnalysis)
+#include "tst_analysis.moc"
