@@ -8,7 +8,10 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -48,49 +51,124 @@ bool IsJpegRangeFormat(int format) {
            format == AV_PIX_FMT_YUVJ411P;
 }
 
+// A rate of frames per second a film can mean.
+bool SaneRate(AVRational r) {
+    if (r.num <= 0 || r.den <= 0) return false;
+    const double fps = av_q2d(r);
+    return fps >= 0.1 && fps <= 1000;
+}
+
+PictureType TypeOf(int pictType) {
+    switch (pictType) {
+    case AV_PICTURE_TYPE_I:
+    case AV_PICTURE_TYPE_SI:
+        return PictureType::Intra;
+    case AV_PICTURE_TYPE_P:
+    case AV_PICTURE_TYPE_SP:
+    case AV_PICTURE_TYPE_S:
+        return PictureType::Predicted;
+    case AV_PICTURE_TYPE_B:
+    case AV_PICTURE_TYPE_BI:
+        return PictureType::Bidirectional;
+    default:
+        return PictureType::Unknown;
+    }
+}
+
+// Whether an H.264 access unit holds an instantaneous refresh (NAL type 5), in
+// start-code form or with length prefixes of 'lengthSize' bytes.
+bool HoldsRefresh(const uint8_t* data, int size, int lengthSize) {
+    if (lengthSize > 0) {
+        for (int at = 0; at + lengthSize < size;) {
+            int64_t len = 0;
+            for (int i = 0; i < lengthSize; ++i) len = (len << 8) | data[at + i];
+            at += lengthSize;
+            if (len <= 0 || at + len > size) return false;
+            if ((data[at] & 0x1F) == 5) return true;
+            at += int(len);
+        }
+        return false;
+    }
+    for (int i = 0; i + 3 < size; ++i)
+        if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1) {
+            if ((data[i + 3] & 0x1F) == 5) return true;
+            i += 2;
+        }
+    return false;
+}
+
+// The picture type an MPEG-4 (part 2) or MPEG-1/2 packet names in its first
+// picture header; Unknown when it holds none (a damaged header). Read here
+// rather than by the parser, which repeats the last type it read when a header
+// is missing.
+PictureType StartCodeType(AVCodecID id, const uint8_t* data, int size) {
+    for (int i = 0; i + 5 < size; ++i) {
+        if (data[i] != 0 || data[i + 1] != 0 || data[i + 2] != 1) continue;
+        const uint8_t code = data[i + 3];
+        if (id == AV_CODEC_ID_MPEG4 && code == 0xB6) {
+            static constexpr PictureType kVop[4] = {PictureType::Intra, PictureType::Predicted,
+                                                    PictureType::Bidirectional, PictureType::Predicted};
+            return kVop[data[i + 4] >> 6];
+        }
+        if (id != AV_CODEC_ID_MPEG4 && code == 0x00) {
+            switch ((data[i + 5] >> 3) & 7) {
+            case 1:
+                return PictureType::Intra;
+            case 2:
+                return PictureType::Predicted;
+            case 3:
+                return PictureType::Bidirectional;
+            default:
+                return PictureType::Unknown;
+            }
+        }
+    }
+    return PictureType::Unknown;
+}
+
+bool HasOwnTypeReader(AVCodecID id) {
+    return id == AV_CODEC_ID_MPEG4 || id == AV_CODEC_ID_MPEG1VIDEO || id == AV_CODEC_ID_MPEG2VIDEO;
+}
+
 }  // namespace
+
+void FilmDecoder::FormatCloser::operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+void FilmDecoder::CodecFreer::operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+void FilmDecoder::PacketFreer::operator()(AVPacket* p) const { av_packet_free(&p); }
+void FilmDecoder::FrameFreer::operator()(AVFrame* f) const { av_frame_free(&f); }
+void FilmDecoder::ScalerFreer::operator()(SwsContext* s) const { sws_freeContext(s); }
 
 FilmDecoder::FilmDecoder() { QuietLibraries(); }
 
-FilmDecoder::~FilmDecoder() { Reset(); }
+FilmDecoder::~FilmDecoder() = default;
 
-void FilmDecoder::Reset() {
-    sws_freeContext(sws_);
-    sws_ = nullptr;
-    swsFormat_ = swsColourspace_ = swsRange_ = -1;
-    swsSize_ = QSize();
-    av_frame_free(&frame_);
-    av_packet_free(&pkt_);
-    avcodec_free_context(&dec_);
-    avformat_close_input(&fmt_);
-    packets_.clear();
-    posToPacket_.clear();
-    displayToPacket_.clear();
-    packetToDisplay_.clear();
-    seekPoints_.clear();
-    streamValid_ = drained_ = checkLanding_ = false;
-    shownPacket_ = shownDisplay_ = -1;
-    picture_ = QImage();
-    spare_ = QImage();
-    size_ = QSize();
+bool FilmDecoder::Fail(FilmError kind, int ffmpegCode) {
+    failure_.kind = kind;
+    failure_.detail = ffmpegCode < 0 ? FfmpegMessage(ffmpegCode) : std::string();
+    // Nothing stays half open.
+    sws_.reset();
+    frame_.reset();
+    pkt_.reset();
+    dec_.reset();
+    fmt_.reset();
+    index_.Clear();
+    picture_ = spare_ = QImage();
+    return false;
 }
 
-bool FilmDecoder::Open(const std::string& path, std::string* reason) {
-    Reset();
-    auto fail = [&](const std::string& text) {
-        if (reason) *reason = text;
-        Reset();
-        return false;
-    };
+bool FilmDecoder::Open(const std::string& path) {
+    failure_ = FilmFailure();
     std::error_code ec;
     const std::filesystem::path fsPath(path);
-    if (!std::filesystem::exists(fsPath, ec)) return fail("Die Datei wurde nicht gefunden.");
-    if (std::filesystem::is_directory(fsPath, ec)) return fail("Das ist ein Ordner, keine Filmdatei.");
+    if (!std::filesystem::exists(fsPath, ec)) return Fail(FilmError::FileNotFound);
+    if (std::filesystem::is_directory(fsPath, ec)) return Fail(FilmError::IsFolder);
     const auto bytes = std::filesystem::file_size(fsPath, ec);
-    if (!ec && bytes == 0) return fail("Die Datei ist leer.");
+    if (!ec && bytes == 0) return Fail(FilmError::EmptyFile);
 
-    if (avformat_open_input(&fmt_, path.c_str(), nullptr, nullptr) < 0 || !fmt_)
-        return fail("Die Datei ist kein lesbarer Film (Format nicht erkannt oder beschädigt).");
+    AVFormatContext* opened = nullptr;
+    int r = avformat_open_input(&opened, path.c_str(), nullptr, nullptr);
+    if (r < 0 || !opened) return Fail(FilmError::NotAFilm, r);
+    fmt_.reset(opened);
 
     for (unsigned i = 0; i < fmt_->nb_streams; ++i) {
         const AVStream* st = fmt_->streams[i];
@@ -98,143 +176,171 @@ bool FilmDecoder::Open(const std::string& path, std::string* reason) {
             !(st->disposition & AV_DISPOSITION_ATTACHED_PIC))
             stream_ = int(i);
     }
-    if (stream_ < 0) return fail("Die Datei enthält keine Videospur.");
+    if (stream_ < 0) return Fail(FilmError::NoVideoStream);
     for (unsigned i = 0; i < fmt_->nb_streams; ++i)
         if (int(i) != stream_) fmt_->streams[i]->discard = AVDISCARD_ALL;
 
     AVStream* st = fmt_->streams[stream_];
     const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
-    if (!codec) return fail("Das Videoformat dieses Films wird nicht unterstützt.");
+    if (!codec) return Fail(FilmError::UnsupportedCodec);
     const AVCodecDescriptor* desc = avcodec_descriptor_get(st->codecpar->codec_id);
     intraOnly_ = desc && (desc->props & AV_CODEC_PROP_INTRA_ONLY);
+    const bool reorders = desc && (desc->props & AV_CODEC_PROP_REORDER);
+    ordering_ = !reorders || intraOnly_ ? DisplayOrdering::Decode
+                : st->codecpar->codec_id == AV_CODEC_ID_H264 ? DisplayOrdering::PictureOrder
+                                                             : DisplayOrdering::References;
+    trustKeys_ = ordering_ == DisplayOrdering::Decode;
 
-    dec_ = avcodec_alloc_context3(codec);
-    pkt_ = av_packet_alloc();
-    frame_ = av_frame_alloc();
-    if (!dec_ || !pkt_ || !frame_) return fail("Nicht genug Speicher.");
-    if (avcodec_parameters_to_context(dec_, st->codecpar) < 0)
-        return fail("Das Videoformat dieses Films wird nicht unterstützt.");
+    dec_.reset(avcodec_alloc_context3(codec));
+    pkt_.reset(av_packet_alloc());
+    frame_.reset(av_frame_alloc());
+    if (!dec_ || !pkt_ || !frame_) return Fail(FilmError::OutOfMemory);
+    r = avcodec_parameters_to_context(dec_.get(), st->codecpar);
+    if (r < 0) return Fail(FilmError::UnsupportedCodec, r);
     // One thread: a decoded frame comes out for every packet sent, with no
-    // delay, which keeps a step to the next frame at one decoded frame.
+    // delay, which keeps a step to the next frame at one decoded frame. The
+    // decoder refuses pictures larger than we show.
     dec_->thread_count = 1;
-    if (avcodec_open2(dec_, codec, nullptr) < 0)
-        return fail("Das Videoformat dieses Films wird nicht unterstützt.");
+    // A header may claim any size: beyond the limits, the pictures' own size
+    // decides, and the decoder refuses pictures larger than we show.
+    if (st->codecpar->width > kMaxSide || st->codecpar->height > kMaxSide ||
+        (long long)st->codecpar->width * st->codecpar->height > kMaxPixels)
+        dec_->width = dec_->height = dec_->coded_width = dec_->coded_height = 0;
+    r = avcodec_open2(dec_.get(), codec, nullptr);
+    if (r < 0) return Fail(FilmError::UnsupportedCodec, r);
+    dec_->max_pixels = kMaxPixels;
+    // After a seek to a recovery point of an open group, FFmpeg's H.264
+    // decoder holds back pictures it cannot prove whole, also good ones that
+    // follow the key picture; we never show the pictures before it anyway.
+    if (st->codecpar->codec_id == AV_CODEC_ID_H264) dec_->flags2 |= AV_CODEC_FLAG2_SHOW_ALL;
 
-    const AVRational rate = av_guess_frame_rate(fmt_, st, nullptr);
-    if (rate.num > 0 && rate.den > 0) {
-        const double fps = av_q2d(rate);
-        if (fps > 0.1 && fps < 1000) frameRate_ = fps;
-    }
-    size_ = QSize(st->codecpar->width, st->codecpar->height);
+    // The stream's own rate, else the rate its stamps count in (the header's
+    // scale and rate); the fallback only when the film names none.
+    frameRate_ = kFallbackFrameRate;
+    for (AVRational rate : {st->avg_frame_rate, st->r_frame_rate, av_inv_q(st->time_base)})
+        if (SaneRate(rate)) {
+            frameRate_ = av_q2d(rate);
+            break;
+        }
 
-    if (!BuildIndex(reason)) {
-        Reset();
-        return false;
+    if (!ReadIndex()) return false;
+    index_.Build(ordering_, trustKeys_);
+    if (index_.Length() == 0) return Fail(FilmError::NoFrames);
+    broken_.assign(size_t(index_.Packets()), false);
+    for (int i = 0; i < index_.Packets(); ++i) broken_[size_t(i)] = !index_.Packet(i).usable;
+
+    // A tail that cannot be shown is no part of the film (a broken index may
+    // add packets that hold no picture). Pictures standing alone cost one
+    // decode each to try; a parser that could not read a packet tells it for
+    // the others.
+    int keep = index_.Packets();
+    if (Intra()) {
+        while (keep > 0 && (broken_[size_t(keep) - 1] || !ShowPicture(index_.PictureOfPacket(keep - 1)))) --keep;
+    } else if (ordering_ != DisplayOrdering::Decode) {
+        while (keep > 0 && (broken_[size_t(keep) - 1] || index_.Packet(keep - 1).type == PictureType::Unknown))
+            --keep;
     }
-    if (!Show(0)) return fail("Der Film enthält kein lesbares Bild.");
+    if (keep < index_.Packets()) {
+        index_.DropTail(index_.Packets() - keep, ordering_, trustKeys_);
+        broken_.resize(size_t(index_.Packets()));
+        streamValid_ = false;
+    }
+    if (index_.Length() == 0) return Fail(tooLarge_ ? FilmError::PictureTooLarge : FilmError::NoReadableFrame);
+
+    // The film opens when any of its pictures decodes (that picture also gives
+    // the size).
+    bool any = shownPacket_ >= 0;
+    if (!any) {
+        std::vector<int> tries;
+        if (Intra()) {
+            for (int d = 0; d < index_.Pictures(); ++d) tries.push_back(d);
+        } else {
+            tries.push_back(0);
+            for (const FilmIndex::SeekPoint& sp : index_.SeekPoints()) tries.push_back(sp.picture);
+        }
+        for (int d : tries)
+            if (d < index_.Pictures() && !broken_[size_t(index_.PacketOfPicture(d))] && ShowPicture(d)) {
+                any = true;
+                break;
+            }
+    }
+    if (!any) return Fail(tooLarge_ ? FilmError::PictureTooLarge : FilmError::NoReadableFrame);
+    Show(0);
     return true;
 }
 
-bool FilmDecoder::BuildIndex(std::string* reason) {
-    // Codecs that may show pictures in another order than they are decoded
-    // are decoded once, during the same read, to learn that order. Only the
-    // order and the picture types matter there, not the pictures: the decoder
-    // may skip what it can, and use every core.
-    AVCodecContext* order = nullptr;
-    if (!intraOnly_) {
-        order = avcodec_alloc_context3(dec_->codec);
-        if (!order || avcodec_parameters_to_context(order, fmt_->streams[stream_]->codecpar) < 0) {
-            avcodec_free_context(&order);
-            if (reason) *reason = "Nicht genug Speicher.";
-            return false;
-        }
-        order->thread_count = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-        order->thread_type = FF_THREAD_FRAME;
-        order->skip_loop_filter = AVDISCARD_ALL;
-        order->skip_idct = AVDISCARD_ALL;
-        if (avcodec_open2(order, dec_->codec, nullptr) < 0) {
-            avcodec_free_context(&order);
-            if (reason) *reason = "Das Videoformat dieses Films wird nicht unterstützt.";
-            return false;
+bool FilmDecoder::ReadIndex() {
+    AVStream* st = fmt_->streams[stream_];
+    const AVCodecID id = st->codecpar->codec_id;
+    // The parser reads each packet's picture header: its type and, for H.264,
+    // its picture order count. It needs the stream's set-up, not a decoder.
+    AVCodecParserContext* parser =
+        ordering_ != DisplayOrdering::Decode && !HasOwnTypeReader(id) ? av_parser_init(id) : nullptr;
+    std::unique_ptr<AVCodecContext, CodecFreer> parseCtx;
+    if (parser) {
+        parser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
+        parseCtx.reset(avcodec_alloc_context3(nullptr));
+        if (!parseCtx || avcodec_parameters_to_context(parseCtx.get(), st->codecpar) < 0) {
+            av_parser_close(parser);
+            return Fail(FilmError::OutOfMemory);
         }
     }
-    std::vector<bool> keyPicture;
-    auto receive = [&] {
-        while (avcodec_receive_frame(order, frame_) == 0) {
-            const int64_t stamp = frame_->pts != AV_NOPTS_VALUE ? frame_->pts : frame_->best_effort_timestamp;
-            if (stamp >= 0 && stamp < int64_t(packets_.size()) && packetToDisplay_[stamp] < 0) {
-                packetToDisplay_[stamp] = int(displayToPacket_.size());
-                displayToPacket_.push_back(int(stamp));
-                keyPicture[stamp] = frame_->key_frame || frame_->pict_type == AV_PICTURE_TYPE_I;
-            }
-            av_frame_unref(frame_);
-        }
-    };
+    int lengthSize = 0;
+    if (id == AV_CODEC_ID_H264 && st->codecpar->extradata_size > 4 && st->codecpar->extradata[0] == 1)
+        lengthSize = (st->codecpar->extradata[4] & 3) + 1;
+    const double slotsPerUnit = av_q2d(st->time_base) * frameRate_;
 
-    while (av_read_frame(fmt_, pkt_) >= 0) {
-        if (pkt_->stream_index == stream_) {
-            PacketEntry e;
-            e.pos = pkt_->pos;
-            e.dts = pkt_->dts != AV_NOPTS_VALUE ? pkt_->dts : pkt_->pts;
-            e.size = pkt_->size;
-            e.key = (pkt_->flags & AV_PKT_FLAG_KEY) != 0;
-            e.usable = pkt_->size > 0 && !(pkt_->flags & AV_PKT_FLAG_CORRUPT);
-            const int idx = int(packets_.size());
-            if (e.pos >= 0) posToPacket_.emplace(e.pos, idx);
-            packets_.push_back(e);
-            packetToDisplay_.push_back(-1);
-            keyPicture.push_back(false);
-            if (order && e.usable) {
-                pkt_->pts = idx;
-                pkt_->dts = AV_NOPTS_VALUE;
-                avcodec_send_packet(order, pkt_);
-                receive();
+    int r = 0;
+    while ((r = av_read_frame(fmt_.get(), pkt_.get())) >= 0) {
+        AVPacket* p = pkt_.get();
+        if (p->stream_index == stream_) {
+            const int idx = index_.Packets();
+            IndexPacket e;
+            const int64_t stamp = p->dts != AV_NOPTS_VALUE ? p->dts : p->pts;
+            if (stamp != AV_NOPTS_VALUE) e.slot = std::llround(double(stamp) * slotsPerUnit);
+            e.key = intraOnly_ || (p->flags & AV_PKT_FLAG_KEY) != 0;
+            e.usable = p->size > 0 && !(p->flags & AV_PKT_FLAG_CORRUPT);
+            e.parserKey = intraOnly_;
+            size_t paletteSize = 0;
+            const uint8_t* palette = av_packet_get_side_data(p, AV_PKT_DATA_PALETTE, &paletteSize);
+            if (palette && paletteSize > 0) palettes_[idx].assign(palette, palette + paletteSize);
+            if (e.usable && HasOwnTypeReader(id) && ordering_ != DisplayOrdering::Decode) {
+                e.type = StartCodeType(id, p->data, p->size);
+                e.parserKey = e.type == PictureType::Intra;
+            } else if (parser && e.usable) {
+                uint8_t* out = nullptr;
+                int outSize = 0;
+                parser->pict_type = AV_PICTURE_TYPE_NONE;
+                parser->key_frame = -1;
+                parser->output_picture_number = INT_MIN;
+                av_parser_parse2(parser, parseCtx.get(), &out, &outSize, p->data, p->size, p->pts, p->dts, p->pos);
+                e.type = TypeOf(parser->pict_type);
+                if (id == AV_CODEC_ID_H264 && parser->output_picture_number == INT_MIN) e.type = PictureType::Unknown;
+                if (id == AV_CODEC_ID_H264) {
+                    e.hasPictureOrder = e.type != PictureType::Unknown && parser->output_picture_number != INT_MIN;
+                    e.pictureOrder = parser->output_picture_number;
+                    e.refresh = HoldsRefresh(p->data, p->size, lengthSize);
+                    e.parserKey = parser->key_frame == 1;
+                } else {
+                    e.parserKey = e.type == PictureType::Intra;
+                }
             }
+            if (p->pos >= 0) posToPacket_.emplace(p->pos, idx);
+            seekStamp_.push_back(stamp != AV_NOPTS_VALUE ? stamp : 0);
+            index_.Add(e);
         }
-        av_packet_unref(pkt_);
+        av_packet_unref(p);
     }
-    if (order) {
-        avcodec_send_packet(order, nullptr);
-        receive();
-        avcodec_free_context(&order);
-        // A key frame is a place to start decoding only when the container says
-        // so and the decoder agrees (some recorders mark every packet as key).
-        for (size_t k = 0; k < packets_.size(); ++k)
-            if (packets_[k].key && keyPicture[k] && packetToDisplay_[k] >= 0)
-                seekPoints_.push_back({packetToDisplay_[k], int(k)});
-        std::sort(seekPoints_.begin(), seekPoints_.end(),
-                  [](const SeekPoint& a, const SeekPoint& b) { return a.display < b.display; });
-    } else {
-        // Every picture stands alone and is shown in decode order. An empty
-        // packet is a frame the recorder dropped: the one before stays on view.
-        // A damaged packet keeps the time as well; only at the end of a film that
-        // was cut off do the broken packets end the film.
-        int last = -1;
-        size_t whole = 0;
-        for (size_t i = 0; i < packets_.size(); ++i) {
-            if (packets_[i].usable) {
-                last = int(i);
-                seekPoints_.push_back({int(displayToPacket_.size()), last});
-            }
-            if (last < 0) continue;
-            if (packetToDisplay_[last] < 0) packetToDisplay_[last] = int(displayToPacket_.size());
-            displayToPacket_.push_back(last);
-            if (packets_[i].usable || packets_[i].size == 0) whole = displayToPacket_.size();
-        }
-        displayToPacket_.resize(whole);
-    }
-    if (displayToPacket_.empty()) {
-        if (reason) *reason = "Der Film enthält keine Bilder.";
-        return false;
-    }
+    av_parser_close(parser);
+    if (r != AVERROR_EOF && index_.Packets() == 0) return Fail(FilmError::NotAFilm, r);
     return true;
 }
 
 bool FilmDecoder::ReadVideoPacket() {
     for (;;) {
-        if (av_read_frame(fmt_, pkt_) < 0) return false;
+        if (av_read_frame(fmt_.get(), pkt_.get()) < 0) return false;
         if (pkt_->stream_index == stream_) return true;
-        av_packet_unref(pkt_);
+        av_packet_unref(pkt_.get());
     }
 }
 
@@ -244,41 +350,33 @@ int FilmDecoder::IdentifyPacket() {
         auto it = posToPacket_.find(pkt_->pos);
         if (it != posToPacket_.end()) idx = it->second;
     }
-    if (idx < 0 || idx >= int(packets_.size())) return -1;
+    if (idx < 0 || idx >= index_.Packets()) return -1;
     expectedNext_ = idx + 1;
     return idx;
 }
 
-const FilmDecoder::SeekPoint* FilmDecoder::SeekPointFor(int n, int packet) const {
-    // The latest key frame whose own picture is shown at or before frame n: the
-    // pictures from there on need nothing decoded before it.
-    auto it = std::upper_bound(seekPoints_.begin(), seekPoints_.end(), n,
-                               [](int v, const SeekPoint& s) { return v < s.display; });
-    while (it != seekPoints_.begin()) {
-        --it;
-        if (it->packet <= packet) return &*it;
-    }
-    return nullptr;
-}
-
-bool FilmDecoder::CanContinueTo(int n, int packet) const {
+bool FilmDecoder::CanContinueTo(int picture, int packet) const {
     if (!streamValid_ || shownPacket_ < 0) return false;
-    if (intraOnly_) {
+    if (Intra()) {
         // Reading a few packets without decoding them costs less than a seek.
         return packet > shownPacket_ && packet - shownPacket_ <= 24;
     }
-    if (n <= shownDisplay_) return false;
-    const SeekPoint* sp = SeekPointFor(n, packet);
-    return !sp || sp->display <= shownDisplay_;
+    if (picture <= shownPicture_) return false;
+    // Pictures come out in display order: any later one is still to come. A
+    // seek pays only when its key picture lies ahead of what was read.
+    const FilmIndex::SeekPoint* sp = index_.SeekPointFor(picture, packet);
+    return !sp || sp->picture <= shownPicture_ || sp->packet <= lastSent_;
 }
 
 bool FilmDecoder::SeekTo(int packet) {
-    avcodec_flush_buffers(dec_);
+    avcodec_flush_buffers(dec_.get());
     drained_ = false;
     streamValid_ = false;
-    if (packets_.empty()) return false;
-    if (av_seek_frame(fmt_, stream_, packets_[packet].dts, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY) < 0 &&
-        av_seek_frame(fmt_, stream_, packets_[0].dts, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY) < 0)
+    paletteSent_ = -1;
+    lastSent_ = -1;
+    if (index_.Packets() == 0) return false;
+    if (av_seek_frame(fmt_.get(), stream_, seekStamp_[size_t(packet)], AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY) < 0 &&
+        av_seek_frame(fmt_.get(), stream_, seekStamp_[0], AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY) < 0)
         return false;
     checkLanding_ = true;
     seekTarget_ = packet;
@@ -288,26 +386,57 @@ bool FilmDecoder::SeekTo(int packet) {
     return true;
 }
 
-bool FilmDecoder::DecodeUntil(int n, int packet) {
-    if (intraOnly_) sendFrom_ = packet;
+bool FilmDecoder::SendPacket(int idx) {
+    AVPacket* p = pkt_.get();
+    // An 8-bit film's palette came with the packet it first applies to, once:
+    // the decoder gets the one in force with the first packet after every seek,
+    // and each change.
+    auto it = palettes_.upper_bound(idx);
+    if (it != palettes_.begin()) {
+        --it;
+        if (it->first != paletteSent_) {
+            size_t have = 0;
+            if (!av_packet_get_side_data(p, AV_PKT_DATA_PALETTE, &have)) {
+                uint8_t* side = av_packet_new_side_data(p, AV_PKT_DATA_PALETTE, it->second.size());
+                if (side) std::memcpy(side, it->second.data(), it->second.size());
+            }
+            paletteSent_ = it->first;
+        }
+    }
+    p->pts = idx;
+    p->dts = AV_NOPTS_VALUE;
+    lastSent_ = idx;
+    const int r = avcodec_send_packet(dec_.get(), p);
+    av_packet_unref(p);
+    // A packet the decoder refuses never brings its picture.
+    if (r < 0 && r != AVERROR(EAGAIN)) {
+        broken_[size_t(idx)] = true;
+        return false;
+    }
+    return true;
+}
+
+bool FilmDecoder::DecodeUntil(int picture, int packet) {
+    if (Intra()) sendFrom_ = packet;
     for (;;) {
-        int r = avcodec_receive_frame(dec_, frame_);
+        int r = avcodec_receive_frame(dec_.get(), frame_.get());
         if (r == 0) {
             ++decoded_;
-            const int64_t stamp = frame_->pts != AV_NOPTS_VALUE ? frame_->pts : frame_->best_effort_timestamp;
+            AVFrame* f = frame_.get();
+            const int64_t stamp = f->pts != AV_NOPTS_VALUE ? f->pts : f->best_effort_timestamp;
             if (stamp == packet) {
-                const bool ok = Convert(frame_);
-                av_frame_unref(frame_);
+                const bool ok = Convert(f);
+                av_frame_unref(f);
                 if (!ok) {
                     streamValid_ = false;
                     return false;
                 }
                 shownPacket_ = packet;
-                shownDisplay_ = n;
+                shownPicture_ = picture;
                 return true;
             }
-            av_frame_unref(frame_);
-            if (stamp >= 0 && stamp < int64_t(packets_.size()) && packetToDisplay_[stamp] > n) {
+            av_frame_unref(f);
+            if (stamp >= 0 && stamp < index_.Packets() && index_.PictureOfPacket(int(stamp)) > picture) {
                 // The wanted picture did not come where it should have.
                 streamValid_ = false;
                 return false;
@@ -319,7 +448,7 @@ bool FilmDecoder::DecodeUntil(int n, int packet) {
             return false;
         }
         if (!ReadVideoPacket()) {
-            avcodec_send_packet(dec_, nullptr);
+            avcodec_send_packet(dec_.get(), nullptr);
             drained_ = true;
             continue;
         }
@@ -329,8 +458,8 @@ bool FilmDecoder::DecodeUntil(int n, int packet) {
             if (idx > seekTarget_) {
                 // The demuxer landed past the key frame: start from the film's
                 // beginning instead.
-                av_packet_unref(pkt_);
-                if (av_seek_frame(fmt_, stream_, packets_[0].dts, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY) < 0) {
+                av_packet_unref(pkt_.get());
+                if (av_seek_frame(fmt_.get(), stream_, seekStamp_[0], AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY) < 0) {
                     streamValid_ = false;
                     return false;
                 }
@@ -338,41 +467,62 @@ bool FilmDecoder::DecodeUntil(int n, int packet) {
                 continue;
             }
         }
-        if (idx < sendFrom_ || !packets_[idx].usable) {
-            av_packet_unref(pkt_);
+        if (idx < 0 || idx < sendFrom_ || !index_.Packet(idx).usable) {
+            av_packet_unref(pkt_.get());
             continue;
         }
-        pkt_->pts = idx;
-        pkt_->dts = AV_NOPTS_VALUE;
-        r = avcodec_send_packet(dec_, pkt_);
-        av_packet_unref(pkt_);
-        // A packet the decoder refuses is skipped; its picture never comes.
-        (void)r;
+        SendPacket(idx);
     }
+}
+
+bool FilmDecoder::ShowPicture(int picture) {
+    if (picture < 0 || picture >= index_.Pictures()) return false;
+    const int packet = index_.PacketOfPicture(picture);
+    if (packet == shownPacket_) return true;
+    if (CanContinueTo(picture, packet) && DecodeUntil(picture, packet)) return true;
+    int start = packet;
+    if (!Intra()) {
+        const FilmIndex::SeekPoint* sp = index_.SeekPointFor(picture, packet);
+        start = sp ? sp->packet : 0;
+    }
+    if (SeekTo(start) && DecodeUntil(picture, packet)) return true;
+    broken_[size_t(packet)] = true;
+    streamValid_ = false;
+    return false;
 }
 
 bool FilmDecoder::Show(int n) {
     if (!fmt_ || n < 0 || n >= Length()) return false;
-    const int packet = displayToPacket_[n];
-    if (packet == shownPacket_) {
-        shownDisplay_ = n;
-        return true;
+    // A picture that does not decode gives way to the last good one before it.
+    int d = index_.PictureAtSlot(n);
+    for (; d >= 0; --d) {
+        const int packet = index_.PacketOfPicture(d);
+        if (!broken_[size_t(packet)] && ShowPicture(d)) break;
     }
-    if (CanContinueTo(n, packet) && DecodeUntil(n, packet)) return true;
-    int start = packet;
-    if (!intraOnly_) {
-        const SeekPoint* sp = SeekPointFor(n, packet);
-        start = sp ? sp->packet : 0;
-    }
-    return SeekTo(start) && DecodeUntil(n, packet);
+    if (d < 0) ShowGrey();
+    shownSlot_ = n;
+    return true;
+}
+
+void FilmDecoder::ShowGrey() {
+    shownPacket_ = shownPicture_ = -1;
+    if (!size_.isValid() || size_.isEmpty()) return;
+    if (picture_.size() != size_ || !picture_.isDetached()) picture_ = QImage(size_, QImage::Format_RGB32);
+    picture_.fill(QColor(128, 128, 128));
 }
 
 bool FilmDecoder::Convert(const AVFrame* f) {
     if (f->width <= 0 || f->height <= 0) return false;
+    // The frame's own size, checked before any picture is made for it.
+    if (f->width > kMaxSide || f->height > kMaxSide || (long long)f->width * f->height > kMaxPixels) {
+        tooLarge_ = true;
+        return false;
+    }
     if (!size_.isValid() || size_.isEmpty()) size_ = QSize(f->width, f->height);
-    SwsContext* ctx = sws_getCachedContext(sws_, f->width, f->height, AVPixelFormat(f->format),
+    SwsContext* ctx = sws_getCachedContext(sws_.release(), f->width, f->height, AVPixelFormat(f->format),
                                            size_.width(), size_.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR,
                                            nullptr, nullptr, nullptr);
+    sws_.reset(ctx);
     if (!ctx) return false;
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(f->format));
     const bool yuv = desc && !(desc->flags & AV_PIX_FMT_FLAG_RGB) && desc->nb_components >= 3;
@@ -386,7 +536,6 @@ bool FilmDecoder::Convert(const AVFrame* f) {
     swsSize_ = srcSize;
     swsColourspace_ = cs;
     swsRange_ = range;
-    sws_ = ctx;
     // The display shares the picture it shows instead of copying it; the next
     // frame goes into the other of two buffers (never a copy of pixels that are
     // about to be overwritten, nor a new buffer for every frame).

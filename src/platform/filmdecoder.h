@@ -1,19 +1,24 @@
 #pragma once
 // Frame-exact access to the first video stream of a film, for the film player.
 //
-// Opening reads every packet of the stream once and builds an index: packets in
-// decode order (byte position, key flag) and, for every frame in display order,
-// the packet it comes from. Codecs that may show frames in another order than
-// they are decoded are decoded once at open to learn that order: each packet
-// carries its own decode number as its time stamp, the decoder hands the stamp
-// back on the picture made from it. The container's own time stamps are never
-// used to count frames (AVI films with B-frames carry decode-order stamps).
+// Opening reads every packet of the stream once and builds a FilmIndex from the
+// container's stamps and the codec parser's picture types (and, for H.264, its
+// picture order counts): no picture is decoded to learn the order. Frames are
+// counted in the film's frame slots: a dropped frame keeps its slot and shows the
+// picture before it, a frame that does not decode keeps its number and shows the
+// last good picture before it, or grey when there is none. The picture size is
+// the decoded frame's own, never the header's alone.
 #include <QImage>
 #include <QSize>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/filmerror.h"
+#include "platform/filmindex.h"
 
 struct AVFormatContext;
 struct AVCodecContext;
@@ -25,56 +30,70 @@ namespace motra {
 
 class FilmDecoder {
 public:
+    // Largest picture shown: a side of 8192, 64 megapixels.
+    static constexpr int kMaxSide = 8192;
+    static constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+    // The rate used when the film names none.
+    static constexpr double kFallbackFrameRate = 25.0;
+
     FilmDecoder();
     ~FilmDecoder();
     FilmDecoder(const FilmDecoder&) = delete;
     FilmDecoder& operator=(const FilmDecoder&) = delete;
 
-    // Opens the film and decodes its first frame. On failure returns false with a
-    // reason for the user (German, UTF-8) in *reason; the object is then unusable.
-    bool Open(const std::string& path, std::string* reason);
+    // Opens the film and shows its first frame. On failure returns false and
+    // Failure() says why; the object is then unusable.
+    bool Open(const std::string& path);
+    const FilmFailure& Failure() const { return failure_; }
 
-    int Length() const { return int(displayToPacket_.size()); }
+    int Length() const { return index_.Length(); }
     double FrameRate() const { return frameRate_; }
     QSize Size() const { return size_; }
 
-    // Makes frame n (0 ... Length() - 1) the current picture. Returns false when
-    // the frame cannot be decoded; the picture then stays what it was.
+    // Makes frame n (0 ... Length() - 1) the current picture.
     bool Show(int n);
-    int Shown() const { return shownDisplay_; }
+    int Shown() const { return shownSlot_; }
     // The current frame, RGB32 at the film's natural size.
     const QImage& Picture() const { return picture_; }
 
     long long DecodedFrames() const { return decoded_; }
+    const FilmIndex& Index() const { return index_; }
 
 private:
-    struct PacketEntry {
-        int64_t pos = -1;
-        int64_t dts = 0;
-        int size = 0;
-        bool key = false;
-        bool usable = false;  // not empty and read whole
+    struct FormatCloser {
+        void operator()(AVFormatContext* f) const;
     };
-    struct SeekPoint {
-        int display;  // where the key frame's own picture is shown
-        int packet;
+    struct CodecFreer {
+        void operator()(AVCodecContext* c) const;
+    };
+    struct PacketFreer {
+        void operator()(AVPacket* p) const;
+    };
+    struct FrameFreer {
+        void operator()(AVFrame* f) const;
+    };
+    struct ScalerFreer {
+        void operator()(SwsContext* s) const;
     };
 
-    void Reset();
-    bool BuildIndex(std::string* reason);
-    const SeekPoint* SeekPointFor(int n, int packet) const;
-    bool CanContinueTo(int n, int packet) const;
+    bool Fail(FilmError kind, int ffmpegCode = 0);
+    bool ReadIndex();
+    bool ShowPicture(int picture);
+    bool CanContinueTo(int picture, int packet) const;
     bool SeekTo(int packet);
-    bool DecodeUntil(int n, int packet);
+    bool DecodeUntil(int picture, int packet);
     bool ReadVideoPacket();
     int IdentifyPacket();
+    bool SendPacket(int idx);
     bool Convert(const AVFrame* frame);
+    void ShowGrey();
+    bool Intra() const { return ordering_ == DisplayOrdering::Decode && intraOnly_; }
 
-    AVFormatContext* fmt_ = nullptr;
-    AVCodecContext* dec_ = nullptr;
-    AVPacket* pkt_ = nullptr;
-    AVFrame* frame_ = nullptr;
-    SwsContext* sws_ = nullptr;
+    std::unique_ptr<AVFormatContext, FormatCloser> fmt_;
+    std::unique_ptr<AVCodecContext, CodecFreer> dec_;
+    std::unique_ptr<AVPacket, PacketFreer> pkt_;
+    std::unique_ptr<AVFrame, FrameFreer> frame_;
+    std::unique_ptr<SwsContext, ScalerFreer> sws_;
     // What the scaler was last set up for.
     int swsFormat_ = -1;
     QSize swsSize_;
@@ -82,27 +101,34 @@ private:
     int swsRange_ = -1;
     int stream_ = -1;
     bool intraOnly_ = false;
+    DisplayOrdering ordering_ = DisplayOrdering::Decode;
+    bool trustKeys_ = true;
+    FilmFailure failure_;
 
-    std::vector<PacketEntry> packets_;           // decode order
+    FilmIndex index_;
+    std::vector<int64_t> seekStamp_;                    // per packet, in stream units
     std::unordered_map<int64_t, int> posToPacket_;
-    std::vector<int> displayToPacket_;          // display order
-    std::vector<int> packetToDisplay_;          // first display index, -1 if never shown
-    std::vector<SeekPoint> seekPoints_;         // ascending display
+    std::map<int, std::vector<uint8_t>> palettes_;    // packet -> palette it brings
+    std::vector<bool> broken_;                        // per packet: does not decode
 
     // Decoding state.
-    bool streamValid_ = false;   // the decoder continues right after the shown frame
+    bool streamValid_ = false;   // the decoder continues right after the shown picture
     bool drained_ = false;       // end of stream was sent to the decoder
     bool checkLanding_ = false;  // the next packet read is the first after a seek
     int seekTarget_ = 0;
     int sendFrom_ = 0;           // packets before this one are read but not decoded
     int expectedNext_ = 0;
-    int shownPacket_ = -1;
-    int shownDisplay_ = -1;
+    int paletteSent_ = -1;       // the packet whose palette the decoder has
+    int lastSent_ = -1;          // the last packet sent since the seek
+    int shownPacket_ = -1;       // -1: grey, or nothing yet
+    int shownPicture_ = -1;
+    int shownSlot_ = -1;
+    bool tooLarge_ = false;      // a decoded picture was larger than the limits
 
     QImage picture_;
     QImage spare_;
     QSize size_;
-    double frameRate_ = 25;
+    double frameRate_ = kFallbackFrameRate;
     long long decoded_ = 0;
 };
 

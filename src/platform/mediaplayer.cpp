@@ -20,21 +20,26 @@ MediaPlayer::~MediaPlayer() = default;
 bool MediaPlayer::Open(const QString& fileName, QString* error) {
     Close();
     QString reason;
+    lastErrorDetail_.clear();
     try {
         auto decoder = std::make_unique<FilmDecoder>();
-        std::string why;
-        if (decoder->Open(QFile::encodeName(fileName).toStdString(), &why)) {
+        if (decoder->Open(QFile::encodeName(fileName).toStdString())) {
             decoder_ = std::move(decoder);
             fileName_ = fileName;
             position_ = 0;
             displayRect_ = QRect(QPoint(0, 0), decoder_->Size());
             const double fps = decoder_->FrameRate();
-            playTimer_.setInterval(std::max(1, int(std::lround(1000.0 / (fps > 0 ? fps : 25)))));
+            playTimer_.setInterval(
+                std::max(1, int(std::lround(1000.0 / (fps > 0 ? fps : FilmDecoder::kFallbackFrameRate)))));
             DrawCurrent();
             emit PositionChanged(0);
             return true;
         }
-        reason = QString::fromStdString(why);
+        const FilmFailure& failure = decoder->Failure();
+        reason = QString::fromStdString(FilmErrorText(failure.kind));
+        lastErrorDetail_ = QString::fromStdString(failure.detail);
+        if (!lastErrorDetail_.isEmpty() && qEnvironmentVariableIsSet("MOTRA_FFMPEG_LOG"))
+            qWarning("%s: %s", qPrintable(fileName), qPrintable(lastErrorDetail_));
     } catch (const std::exception& e) {
         reason = QString::fromLocal8Bit(e.what());
     } catch (...) {
@@ -135,7 +140,7 @@ MediaPlayer::Mode MediaPlayer::GetMode() const {
     return decoder_ ? Mode::Stopped : Mode::NotReady;
 }
 
-double MediaPlayer::FrameRate() const { return decoder_ ? decoder_->FrameRate() : 25.0; }
+double MediaPlayer::FrameRate() const { return decoder_ ? decoder_->FrameRate() : FilmDecoder::kFallbackFrameRate; }
 
 QSize MediaPlayer::NaturalSize() const { return decoder_ ? decoder_->Size() : QSize(); }
 

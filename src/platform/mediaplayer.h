@@ -28,6 +28,8 @@ public:
     bool Open(const QString& fileName, QString* error);
     void Close();
     bool IsOpen() const;
+    // FFmpeg's own words on the last failed Open() (for a log), or empty.
+    QString LastErrorDetail() const { return lastErrorDetail_; }
     QString FileName() const;
 
     // Where frames are drawn; nullptr draws nowhere. Setting a display draws the
@@ -54,7 +56,7 @@ public:
     void Stop();
     Mode GetMode() const;
 
-    double FrameRate() const;   // frames per second as the film states it (25 if unknown)
+    double FrameRate() const;   // frames per second as the film states it (25 if it names none)
     QSize NaturalSize() const;  // the film's picture size
 
     // Frames decoded since opening; lets tests and the benchmark see that a step
@@ -72,6 +74,7 @@ private:
 
     std::unique_ptr<FilmDecoder> decoder_;
     QString fileName_;
+    QString lastErrorDetail_;
     VideoDisplay* display_ = nullptr;
     QMetaObject::Connection displayGone_;  // forgets a display that is destroyed
     QRect displayRect_;

@@ -48,6 +48,8 @@ const FilmCase kFilms[] = {
     {"mpeg4_bframes_opengop_320x240", "mpeg4", 320, 240, 50, 12, 2, false},
     {"mpeg4_bframes_opengop_720x576", "mpeg4", 720, 576, 40, 12, 2, false},
     {"mpeg4_bframes_closedgop_640x480", "mpeg4", 640, 480, 40, 15, 2, true},
+    {"h264_bframes_opengop_320x240", "libx264", 320, 240, 50, 12, 2, false},
+    {"h264_bframes_closedgop_640x480", "libx264", 640, 480, 40, 15, 3, true},
     {"ffv1_320x240", "ffv1", 320, 240, 30, 1, 0, false},
     {"huffyuv_720x576", "huffyuv", 720, 576, 30, 1, 0, false},
 };
@@ -382,6 +384,25 @@ const BadFile kBadFiles[] = {
      }},
     {"a_folder", [](const std::string& path, const std::string&) {
          return std::filesystem::create_directories(path);
+     }},
+    {"pictures_too_wide", [](const std::string& path, const std::string&) {
+         // Frames of 8200 x 16: wider than the player shows.
+         fx::FixtureSpec s;
+         s.path = path;
+         s.width = 8208;
+         s.height = 16;
+         s.frames = 2;
+         s.stampNumber = false;
+         s.radius = 0;
+         std::string e;
+         return fx::WriteFixtureFilm(s, &e);
+     }},
+    {"first_frame_damaged_and_the_rest_missing", [](const std::string& path, const std::string&) {
+         fx::FixtureSpec s;
+         s.path = path;
+         s.frames = 1;
+         std::string e;
+         return fx::WriteFixtureFilm(s, &e) && fx::DamageAviVideoChunk(path, 0, 5);
      }},
 };
 

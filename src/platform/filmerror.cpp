@@ -1,0 +1,43 @@
+#include "platform/filmerror.h"
+
+extern "C" {
+#include <libavutil/error.h>
+}
+
+namespace motra {
+
+std::string FilmErrorText(FilmError kind) {
+    switch (kind) {
+    case FilmError::None:
+        return "";
+    case FilmError::FileNotFound:
+        return "Die Datei wurde nicht gefunden.";
+    case FilmError::IsFolder:
+        return "Das ist ein Ordner, keine Filmdatei.";
+    case FilmError::EmptyFile:
+        return "Die Datei ist leer.";
+    case FilmError::NotAFilm:
+        return "Die Datei ist kein lesbarer Film (Format nicht erkannt oder beschädigt).";
+    case FilmError::NoVideoStream:
+        return "Die Datei enthält keine Videospur.";
+    case FilmError::UnsupportedCodec:
+        return "Das Videoformat dieses Films wird nicht unterstützt.";
+    case FilmError::OutOfMemory:
+        return "Nicht genug Speicher.";
+    case FilmError::NoFrames:
+        return "Der Film enthält keine Bilder.";
+    case FilmError::NoReadableFrame:
+        return "Der Film enthält kein lesbares Bild.";
+    case FilmError::PictureTooLarge:
+        return "Die Bilder des Films sind zu groß (höchstens 8192 Bildpunkte je Seite und 64 Megapixel).";
+    }
+    return "Unbekannter Fehler.";
+}
+
+std::string FfmpegMessage(int code) {
+    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
+    if (av_strerror(code, buf, sizeof buf) < 0) return "FFmpeg-Fehler " + std::to_string(code);
+    return buf;
+}
+
+}  // namespace motra

@@ -1,0 +1,34 @@
+#pragma once
+// What can keep a film from opening, and the one place its German text is
+// written. The player reports the kind; FFmpeg's own words stay beside it for a
+// log (see MediaPlayer::LastErrorDetail).
+#include <string>
+
+namespace motra {
+
+enum class FilmError {
+    None,
+    FileNotFound,
+    IsFolder,
+    EmptyFile,
+    NotAFilm,          // no container FFmpeg knows, or one broken beyond reading
+    NoVideoStream,
+    UnsupportedCodec,
+    OutOfMemory,
+    NoFrames,
+    NoReadableFrame,   // frames there, but none of them decodes
+    PictureTooLarge,   // larger than the player shows (see FilmDecoder::kMaxSide)
+};
+
+struct FilmFailure {
+    FilmError kind = FilmError::None;
+    std::string detail;  // FFmpeg's message, or empty
+};
+
+// The text for the user (German, UTF-8), without the common lead-in.
+std::string FilmErrorText(FilmError kind);
+
+// FFmpeg's own text for one of its return codes.
+std::string FfmpegMessage(int code);
+
+}  // namespace motra
