@@ -32,8 +32,8 @@ int FrameFromEndMarker(int left, int W, int L);
 
 enum class DragVerdict {
     Accept,     // the candidate becomes the marker's left edge and sets the frame
-    ClampLow,   // the marker goes to its lower bound, the frame stays
-    ClampHigh,  // the marker goes to its upper bound, the frame stays
+    ClampLow,   // the marker goes to its lower bound, which sets frame 0
+    ClampHigh,  // the marker goes to its upper bound, which sets frame L
     Ignore,     // the marker stays where it is
 };
 

@@ -60,15 +60,25 @@ bool TFrameRateEdit::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
-        StepBy(k->key() == Qt::Key_Up ? 1 : -1);
-        return true;
+    // Keys are told apart by their code, not by the text they carry: on X11 the
+    // Delete key carries the text "\x7f" and Tab carries "\t".
+    switch (k->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down: StepBy(k->key() == Qt::Key_Up ? 1 : -1); return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return false;  // the focus moves on; leaving the field clamps it
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End: return false;  // editing keys type no character
+        default: break;
     }
     const QString text = k->text();
-    if (text.isEmpty()) return false;  // cursor keys, Delete, Home, End: editing keys
+    if (text.isEmpty()) return false;  // keys that type nothing (Shift, F1, ...)
     const QChar c = text.at(0);
     emit KeyPressed(c);
-    const bool editing = c == QChar(8) || (k->modifiers() & Qt::ControlModifier);
+    const bool editing = k->key() == Qt::Key_Backspace || (k->modifiers() & Qt::ControlModifier);
     const bool allowed = c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') ||
                          c == QLatin1Char('.') || c == QLatin1Char(',');
     if (editing || allowed) return false;

@@ -17,6 +17,7 @@
 #include "platform/stringgrid.h"
 #include "workbench/extrackbar.h"
 #include "workbench/forms.h"
+#include "workbench/pressfilter.h"
 #include "workbench/unit3.h"
 
 namespace {
@@ -245,8 +246,9 @@ void TForm1::BuildFilmPanel() {
     ScrollBar3 = makeHolder(221, QStringLiteral("Ende der eingeschränkten Filmsequenz"));
 
     connect(Filmtrackbar, &TExTrackBar::Change, this, &TForm1::FilmtrackbarChange);
-    SpeedButton3->installEventFilter(this);
-    SpeedButton4->installEventFilter(this);
+    // The step buttons act on the press of any mouse button, one step per press.
+    connect(new TPressFilter(SpeedButton3), &TPressFilter::Pressed, this, &TForm1::SpeedButton3MouseDown);
+    connect(new TPressFilter(SpeedButton4), &TPressFilter::Pressed, this, &TForm1::SpeedButton4MouseDown);
     connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
     connect(BitBtn1, &QToolButton::clicked, this, &TForm1::BitBtn1Click);

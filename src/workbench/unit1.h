@@ -76,6 +76,8 @@ public:
     // --- film control panel
     void starteinschraenken(int left);
     void endeeinschraenken(int left);
+    void Startbildsetzen(int S);  // writes S everywhere it is held and shown
+    void Endbildsetzen(int E);    // writes E likewise
     void MarkerDragOver(TMarkerImage* marker, QPoint globalPos);
     void Image2EndDrag();
     void Image3EndDrag();

@@ -23,12 +23,13 @@ namespace core = motra::core;
 
 int TForm1::Bildrate() const { return SpinEdit1->Value(); }
 
-void TForm1::starteinschraenken(int left) {
+// The one writer of the start frame S: the start marker's Tag, the start mirror, the
+// range bar (from S to the end frame) and the range label. The marker itself is
+// placed by the caller.
+void TForm1::Startbildsetzen(int S) {
     const int L = FilmLength();
     const int W = Leistenbreite;
-    const int S = core::FrameFromStartMarker(left, W, L);
     const int E = Image3->Tag;
-    Filmtrackbar->SetPosition(S);
     Image2->Tag = S;
     Bereichsleiste->setGeometry(core::RangeBarLeftForFrame(S, W, L), Bereichsleiste->y(),
                                 core::RangeBarWidth(S, E, W, L), Bereichsleiste->height());
@@ -36,16 +37,27 @@ void TForm1::starteinschraenken(int left) {
     ScrollBar2->setValue(S);
 }
 
-void TForm1::endeeinschraenken(int left) {
+// The one writer of the end frame E; the range bar keeps its left edge.
+void TForm1::Endbildsetzen(int E) {
     const int L = FilmLength();
     const int W = Leistenbreite;
-    const int E = core::FrameFromEndMarker(left, W, L);
     const int S = Image2->Tag;
-    Filmtrackbar->SetPosition(E);
     Image3->Tag = E;
     Bereichsleiste->resize(core::RangeBarWidth(S, E, W, L), Bereichsleiste->height());
     Label9->setText(QString::fromStdString(core::RangeLabel(S, E)));
     ScrollBar3->setValue(E);
+}
+
+void TForm1::starteinschraenken(int left) {
+    const int S = core::FrameFromStartMarker(left, Leistenbreite, FilmLength());
+    Filmtrackbar->SetPosition(S);  // the shown frame follows the marker
+    Startbildsetzen(S);
+}
+
+void TForm1::endeeinschraenken(int left) {
+    const int E = core::FrameFromEndMarker(left, Leistenbreite, FilmLength());
+    Filmtrackbar->SetPosition(E);
+    Endbildsetzen(E);
 }
 
 void TForm1::MarkerDragOver(TMarkerImage* marker, QPoint globalPos) {
@@ -69,7 +81,12 @@ void TForm1::MarkerDragOver(TMarkerImage* marker, QPoint globalPos) {
     const int W = Leistenbreite;
     if (marker == Image2) {
         switch (core::StartMarkerCandidate(candidate, Image3->Tag, W, L)) {
-            case core::DragVerdict::ClampLow: Image2->move(core::StartMarkerMin(), Image2->y()); break;
+            case core::DragVerdict::ClampLow:
+                // Past the bound the marker stands at it and the frame is the bound's
+                // (S = 0), however far the last report inside the bounds lay.
+                Image2->move(core::StartMarkerMin(), Image2->y());
+                starteinschraenken(core::StartMarkerMin());
+                break;
             case core::DragVerdict::Accept:
                 Image2->move(candidate, Image2->y());
                 starteinschraenken(candidate);
@@ -78,7 +95,10 @@ void TForm1::MarkerDragOver(TMarkerImage* marker, QPoint globalPos) {
         }
     } else {
         switch (core::EndMarkerCandidate(candidate, Image2->x(), W, L, !overSelf)) {
-            case core::DragVerdict::ClampHigh: Image3->move(core::EndMarkerMax(W), Image3->y()); break;
+            case core::DragVerdict::ClampHigh:
+                Image3->move(core::EndMarkerMax(W), Image3->y());
+                endeeinschraenken(core::EndMarkerMax(W));  // E = L
+                break;
             case core::DragVerdict::Accept:
                 Image3->move(candidate, Image3->y());
                 endeeinschraenken(candidate);
@@ -115,35 +135,24 @@ void TForm1::SpeedButton5Click() {
     const int L = FilmLength();
     if (L <= 0) return;
     const int P = Filmtrackbar->Position();
-    const int E = Image3->Tag;
-    const int W = Leistenbreite;
-    if (!core::StartFrameAllowed(P, E)) {
+    if (!core::StartFrameAllowed(P, Image3->Tag)) {
         motra::Sound(QStringLiteral("sndfehler2"));
         return;
     }
-    Image2->move(core::StartMarkerLeftForFrame(P, W, L), Image2->y());
-    Bereichsleiste->setGeometry(core::RangeBarLeftForFrame(P, W, L), Bereichsleiste->y(),
-                                core::RangeBarWidth(P, E, W, L), Bereichsleiste->height());
-    Image2->Tag = P;
-    ScrollBar2->setValue(P);
-    Label9->setText(QString::fromStdString(core::RangeLabel(P, E)));
+    Image2->move(core::StartMarkerLeftForFrame(P, Leistenbreite, L), Image2->y());
+    Startbildsetzen(P);
 }
 
 void TForm1::SpeedButton6Click() {
     const int L = FilmLength();
     if (L <= 0) return;
     const int P = Filmtrackbar->Position();
-    const int S = Image2->Tag;
-    const int W = Leistenbreite;
-    if (!core::EndFrameAllowed(P, S)) {
+    if (!core::EndFrameAllowed(P, Image2->Tag)) {
         motra::Sound(QStringLiteral("sndfehler2"));
         return;
     }
-    Image3->move(core::EndMarkerLeftForFrame(P, W, L), Image3->y());
-    Bereichsleiste->resize(core::RangeBarWidth(S, P, W, L), Bereichsleiste->height());
-    Image3->Tag = P;
-    ScrollBar3->setValue(P);
-    Label9->setText(QString::fromStdString(core::RangeLabel(S, P)));
+    Image3->move(core::EndMarkerLeftForFrame(P, Leistenbreite, L), Image3->y());
+    Endbildsetzen(P);
 }
 
 void TForm1::FilmtrackbarChange() {
@@ -190,17 +199,4 @@ void TForm1::SpeedButton2Click() {
 
 void TForm1::SpeedButton1Click() { AbspielStopp = true; }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // The step buttons act on the press of any mouse button.
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == SpeedButton3) {
-            SpeedButton3MouseDown();
-            return true;
-        }
-        if (watched == SpeedButton4) {
-            SpeedButton4MouseDown();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
+bool TForm1::eventFilter(QObject* watched, QEvent* event) { return QMainWindow::eventFilter(watched, event); }

@@ -1,6 +1,7 @@
 // The film control panel: range markers dragged with the mouse, the start and end
 // buttons, stepping, the frame-rate field and the playback of the analysed range.
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
@@ -63,6 +64,7 @@ private slots:
     void init() {
         wb->messages.clear();
         motra::ClearSoundLog();
+        Form1->SpinEdit1->SetValue(25);
     }
 
     void loadSetsTheStartLayout() {
@@ -111,7 +113,7 @@ private slots:
     void pressWithoutMoveTakesTheFrameOfThePixel() {
         Load(500);
         Form1->Filmtrackbar->SetPosition(252);
-        Form1->SpeedButton5Click();
+        QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);
         QCOMPARE(Form1->Image2->Tag, 252);
         QCOMPARE(Form1->Image2->x(), 136);
         Drag(Form1->Image2, 4, {});
@@ -128,7 +130,7 @@ private slots:
         QCOMPARE(Form1->Image2->Tag, 0);
         // Not past the frame before the end frame.
         Form1->Filmtrackbar->SetPosition(50);
-        Form1->SpeedButton6Click();
+        QTest::mouseClick(Form1->SpeedButton6, Qt::LeftButton);
         QCOMPARE(Form1->Image3->Tag, 50);
         // Along the markers' row the end marker is in the way: a report from the
         // other marker changes nothing.
@@ -143,7 +145,7 @@ private slots:
     void endMarkerNeverPassesTheStartMarker() {
         Load(500);
         Form1->Filmtrackbar->SetPosition(100);
-        Form1->SpeedButton5Click();
+        QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);
         int leftmost = 1000;
         Drag(Form1->Image3, 3, Steps(236, 20), 118, [&] { leftmost = Form1->Image3->x(); });
         QCOMPARE(leftmost, Form1->Image2->x());
@@ -171,26 +173,178 @@ private slots:
     void startAndEndButtonsRefuseAtTheRangeEdges() {
         Load(30);
         Form1->Filmtrackbar->SetPosition(0);
-        Form1->SpeedButton6Click();  // frame 0 as end frame, with S = 0
+        QTest::mouseClick(Form1->SpeedButton6, Qt::LeftButton);  // frame 0 as end frame, with S = 0
         QCOMPARE(motra::SoundLog(), QStringList{"sndfehler2"});
         QCOMPARE(Form1->Image3->Tag, 30);
         motra::ClearSoundLog();
         Form1->Filmtrackbar->SetPosition(30);
-        Form1->SpeedButton5Click();  // frame E as start frame
+        QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);  // frame E as start frame
         QCOMPARE(motra::SoundLog(), QStringList{"sndfehler2"});
         QCOMPARE(Form1->Image2->Tag, 0);
         QCOMPARE(Form1->Label9->text(), QStringLiteral("0-30"));
         // Inside the range both are taken, and neither moves the player.
         motra::ClearSoundLog();
         Form1->Filmtrackbar->SetPosition(29);
-        Form1->SpeedButton5Click();
+        QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);
         QCOMPARE(Form1->Image2->Tag, 29);
         Form1->MediaPlayer1->SetPosition(3);
-        Form1->SpeedButton5Click();  // 29 > E - 1 is still fine: E is 30
+        QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);  // 29 > E - 1 is still fine: E is 30
         QVERIFY(motra::SoundLog().isEmpty());
         QCOMPARE(Form1->MediaPlayer1->Position(), 3);
         QCOMPARE(Form1->Label9->text(), QStringLiteral("29-30"));
         QCOMPARE(Form1->Image2->x(), 37 + 29 * 198 / 30);
+    }
+
+    // Mouse events on a step button as a desktop sends them for quick clicks:
+    // P press, R release, D double click (the second press of a quick pair).
+    void stepsOnEveryPress_data() {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("six slow presses") << "PRPRPRPRPRPR" << 6;
+        QTest::newRow("three double clicks, the second press as a double click") << "PRDRPRDRPRDR" << 6;
+        QTest::newRow("double clicks with both a press and a double click") << "PRPDRPRPDR" << 4;
+        QTest::newRow("one press held") << "P" << 1;
+    }
+    void stepsOnEveryPress() {
+        QFETCH(QString, events);
+        QFETCH(int, steps);
+        Load(30);
+        for (QToolButton* button : {Form1->SpeedButton4, Form1->SpeedButton3}) {
+            const int before = Form1->MediaPlayer1->Position();
+            const QPoint at = button->rect().center();
+            for (QChar c : events) {
+                const QEvent::Type type = c == 'P'   ? QEvent::MouseButtonPress
+                                          : c == 'D' ? QEvent::MouseButtonDblClick
+                                                     : QEvent::MouseButtonRelease;
+                const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+                QMouseEvent e(type, at, button->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                QApplication::sendEvent(button, &e);
+            }
+            const int direction = button == Form1->SpeedButton4 ? 1 : -1;
+            QCOMPARE(Form1->MediaPlayer1->Position(), before + direction * steps);
+            QCOMPARE(ShownStamp(), before + direction * steps);
+            QCOMPARE(Form1->Label1->text(), QStringLiteral("%1/30").arg(before + direction * steps));
+        }
+    }
+
+    // Keys as X11 sends them to the frame-rate field: the key code with its text.
+    void frameRateKeys_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("shown");  // the field's text afterwards
+        QTest::addColumn<bool>("beep");
+        QTest::addColumn<bool>("focusLeft");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Delete before the last digit") << "25" << 1 << int(Qt::Key_Delete) << "\x7f" << none << "2" << false << false;
+        QTest::newRow("Delete of the only digit leaves 1") << "7" << 0 << int(Qt::Key_Delete) << "\x7f" << none << "1" << false << false;
+        QTest::newRow("Backspace") << "25" << 2 << int(Qt::Key_Backspace) << "\b" << none << "2" << false << false;
+        QTest::newRow("Tab clamps 1200") << "1200" << 4 << int(Qt::Key_Tab) << "\t" << none << "999" << false << true;
+        QTest::newRow("Shift+Tab clamps 0") << "0" << 1 << int(Qt::Key_Backtab) << "\t" << int(Qt::ShiftModifier) << "1" << false << true;
+        QTest::newRow("Tab keeps 30") << "30" << 2 << int(Qt::Key_Tab) << "\t" << none << "30" << false << true;
+        QTest::newRow("Home then a digit") << "5" << 1 << int(Qt::Key_Home) << "" << none << "5" << false << false;
+        QTest::newRow("a letter is refused") << "25" << 2 << int(Qt::Key_A) << "a" << none << "25" << true << false;
+        QTest::newRow("Enter is refused") << "25" << 2 << int(Qt::Key_Return) << "\r" << none << "25" << true << false;
+        QTest::newRow("a digit") << "25" << 2 << int(Qt::Key_0) << "0" << none << "250" << false << false;
+    }
+    void frameRateKeys() {
+        QFETCH(QString, start);
+        QFETCH(int, cursor);
+        QFETCH(int, key);
+        QFETCH(QString, keyText);
+        QFETCH(int, modifiers);
+        QFETCH(QString, shown);
+        QFETCH(bool, beep);
+        QFETCH(bool, focusLeft);
+        Load(30);
+        // The video window took the activation when it was shown.
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
+        QLineEdit* e = Form1->SpinEdit1->Editor();
+        e->setFocus();
+        QVERIFY(e->hasFocus());
+        Form1->SpinEdit1->SetText(start);
+        e->setCursorPosition(cursor);
+        motra::ClearSoundLog();
+        QTest::sendKeyEvent(QTest::KeyAction::Press, e, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
+        QTest::sendKeyEvent(QTest::KeyAction::Release, e, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(Form1->SpinEdit1->Text(), shown);
+        QCOMPARE(motra::SoundLog().contains("beep0"), beep);
+        QCOMPARE(!e->hasFocus(), focusLeft);
+    }
+
+    void markerDraggedQuicklyPastItsBound_data() {
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<bool>("endMarker");
+        for (int f : {99, 100, 250, 500}) {
+            QTest::newRow(qPrintable(QStringLiteral("start marker, %1 frames").arg(f))) << f << false;
+            QTest::newRow(qPrintable(QStringLiteral("end marker, %1 frames").arg(f))) << f << true;
+        }
+    }
+    void markerDraggedQuicklyPastItsBound() {
+        QFETCH(int, frames);
+        QFETCH(bool, endMarker);
+        Load(frames);
+        const int grab = 4;
+        if (!endMarker) {
+            // Into the middle, then in one jump far past the left bound.
+            Drag(Form1->Image2, grab, {37 + grab, 120 + grab, 8}, 118);
+            QCOMPARE(Form1->Image2->Tag, 0);
+            QCOMPARE(Form1->ScrollBar2->value(), 0);
+            QCOMPARE(Form1->Bereichsleiste->geometry(), QRect(40, 88, 198, 9));
+            QCOMPARE(Form1->Image2->x(), 37);
+            QCOMPARE(Form1->Filmtrackbar->Position(), 0);
+            QCOMPARE(Form1->Label9->text(), QStringLiteral("0-%1").arg(frames));
+        } else {
+            Drag(Form1->Image3, grab, {233 + grab, 140 + grab, 340}, 118);
+            QCOMPARE(Form1->Image3->Tag, frames);
+            QCOMPARE(Form1->ScrollBar3->value(), frames);
+            QCOMPARE(Form1->Bereichsleiste->geometry(), QRect(40, 88, 198, 9));
+            QCOMPARE(Form1->Image3->x(), 233);
+            QCOMPARE(Form1->Filmtrackbar->Position(), frames);
+            QCOMPARE(Form1->Label9->text(), QStringLiteral("0-%1").arg(frames));
+        }
+    }
+
+    // A drag whose release never reaches the marker ends all the same.
+    void lostReleaseEndsTheDrag_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("the mouse moves on with no button held") << 0;
+        QTest::newRow("released over another control") << 1;
+        QTest::newRow("a dialog blocks the window") << 2;
+    }
+    void lostReleaseEndsTheDrag() {
+        QFETCH(int, how);
+        Load(100);
+        TMarkerImage* m = Form1->Image2;
+        QTest::mousePress(m, Qt::LeftButton, {}, QPoint(5, 8));
+        const QPoint to = m->mapFromGlobal(Form1->Panel1->mapToGlobal(QPoint(120, 104)));
+        QTest::mouseMove(m, to);
+        const int S = m->Tag;
+        QVERIFY(S > 0);
+        QVERIFY(m->Dragging());
+        if (how == 0) {
+            QMouseEvent e(QEvent::MouseMove, to, m->mapToGlobal(to), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(m, &e);
+        } else if (how == 1) {
+            QTest::mouseRelease(Form1->Label4, Qt::LeftButton);
+        } else {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Motra"), QStringLiteral("Hinweis"),
+                            QMessageBox::Ok, Form1);
+            box.setWindowModality(Qt::ApplicationModal);
+            QTimer::singleShot(50, &box, &QDialog::accept);
+            box.exec();
+        }
+        QVERIFY(!m->Dragging());
+        QCOMPARE(Form1->StartmarkerGriff, -1);
+        QCOMPARE(m->x(), Form1->Bereichsleiste->x() - 3);  // snapped to its frame
+        // Moving the mouse over the marker without a button no longer drags it.
+        const QPoint later = m->mapFromGlobal(Form1->Panel1->mapToGlobal(QPoint(160, 104)));
+        QMouseEvent e(QEvent::MouseMove, later, m->mapToGlobal(later), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(m, &e);
+        QCOMPARE(m->Tag, S);
     }
 
     void steppingStopsAtBothEnds() {
@@ -211,7 +365,7 @@ private slots:
         QCOMPARE(Form1->MediaPlayer1->Position(), 30);
         QCOMPARE(Form1->Label1->text(), QStringLiteral("30/30"));
         QCOMPARE(ShownStamp(), 29);
-        Form1->BitBtn1Click();
+        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
         QCOMPARE(Form1->MediaPlayer1->Position(), Form1->Image2->Tag);
     }
 
@@ -259,12 +413,12 @@ private slots:
     void playbackEndsOnItsEndFrame() {
         Load(30);
         Form1->Filmtrackbar->SetPosition(2);
-        Form1->SpeedButton5Click();
+        QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);
         Form1->Filmtrackbar->SetPosition(6);
-        Form1->SpeedButton6Click();
+        QTest::mouseClick(Form1->SpeedButton6, Qt::LeftButton);
         bool stopShown = false;
         QTimer::singleShot(0, [&] { stopShown = Form1->SpeedButton1->isVisible() && !Form1->SpeedButton2->isVisible(); });
-        Form1->SpeedButton2Click();
+        QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
         QVERIFY(stopShown);
         QCOMPARE(Form1->MediaPlayer1->Position(), 6);
         QCOMPARE(ShownStamp(), 6);
@@ -277,10 +431,10 @@ private slots:
     void playbackStopsOnRequest() {
         Load(30);
         Form1->SpinEdit1->SetValue(1);  // 375 ms a frame
-        QTimer::singleShot(500, [] { Form1->SpeedButton1Click(); });
+        QTimer::singleShot(500, [] { QTest::mouseClick(Form1->SpeedButton1, Qt::LeftButton); });
         QElapsedTimer t;
         t.start();
-        Form1->SpeedButton2Click();
+        QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
         QVERIFY(t.elapsed() < 3000);
         QVERIFY(Form1->MediaPlayer1->Position() < 30);
         QVERIFY(Form1->SpeedButton2->isVisible());
@@ -294,7 +448,7 @@ private slots:
         QTimer::singleShot(300, [] { Form1->Image3->Tag = 1; });
         QElapsedTimer t;
         t.start();
-        Form1->SpeedButton2Click();
+        QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
         QVERIFY(t.elapsed() < 2500);
         QVERIFY(Form1->MediaPlayer1->Position() < 30);
         Form1->SpinEdit1->SetValue(25);
@@ -306,7 +460,7 @@ private slots:
         QTimer::singleShot(300, [this] { LoadFilm(*wb, films[30]); });
         QElapsedTimer t;
         t.start();
-        Form1->SpeedButton2Click();
+        QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
         QVERIFY(t.elapsed() < 3000);
         QCOMPARE(Form1->SpinEdit1->Text(), QStringLiteral("25"));
         QCOMPARE(Form1->MediaPlayer1->Position(), 0);
