@@ -39,10 +39,10 @@ void TForm1::PresetAnwenden(core::PresetAction action) {
     case A::Cross: MenueAnzeigeMittelpunktKreuzClick(); break;
     case A::Dot: MenueAnzeigeMittelpunktPunktClick(); break;
     case A::Background: MenueHintergrundClick(); break;
-    case A::Beginner:
-    case A::Expert:
-    case A::Deviation:
-    case A::ObjectSize:
+    case A::Beginner: MenueStarteinstellungenClick(); break;
+    case A::Expert: MenueProfieinstellungenClick(); break;
+    case A::Deviation: MenueAnzeigeSuchgebieteAbweichungClick(); break;
+    case A::ObjectSize: MenueAnzeigeSuchgebieteObjektgClick(); break;
     case A::None:
     case A::TableLevel2:
     case A::TableLevel1:

@@ -19,16 +19,21 @@ using namespace motra::guitest;
 namespace {
 
 // What the presets can set, read from the main window as one line of text:
-// the ticked result item, the background, the ticked diagram item and its
-// submenu, and the table level.
+// the layout, the ticked result item, the background, the search-area circles,
+// the ticked diagram item and its submenu, and the table level.
 QString State() {
     QStringList s;
+    if (Form1->MenueStarteinstellungen->isChecked()) s << QStringLiteral("start");
+    if (Form1->MenueProfieinstellungen->isChecked()) s << QStringLiteral("profi");
     const std::pair<QAction*, const char*> result[] = {{Form1->MenueAnzeigegefundenePixel, "pixel"},
                                                        {Form1->MenueAnzeigeMittelpunktKreuz, "kreuz"},
                                                        {Form1->MenueAnzeigeMittelpunktPunkt, "punkt"}};
     for (const auto& [a, name] : result)
         if (a->isChecked()) s << QString::fromLatin1(name);
     if (Form1->MenueHintergrund->isChecked()) s << QStringLiteral("hintergrund");
+    if (Form1->MenueAnzeigeSuchgebieteAbweichung->isChecked()) s << QStringLiteral("abw");
+    if (Form1->MenueAnzeigeSuchgebieteObjektg->isChecked()) s << QStringLiteral("obj");
+    if (Form1->MenueSuchgebiete->menuAction()->isChecked()) s << QStringLiteral("suchgebiete");
     const std::pair<QAction*, const char*> diagrams[] = {{Form1->Menue1dim->menuAction(), "1dim"},
                                                          {Form1->Menue1dim_st, "st"},
                                                          {Form1->Menue1dim_stvt, "stvt"},
@@ -42,7 +47,7 @@ QString State() {
     return s.join(QLatin1Char(' '));
 }
 
-const QString kFormState = QStringLiteral("pixel 2dim kva stufe2");
+const QString kFormState = QStringLiteral("profi pixel 2dim kva stufe2");
 
 }  // namespace
 
@@ -57,6 +62,7 @@ class TestPresets : public QObject {
     // Starts the windows with these command-line words and, unless `file` is
     // null, this presets file in the current directory.
     void Start(const QStringList& words, const QByteArray* file) {
+        wb.reset();  // the windows of an earlier start go first
         QFile::remove(PresetsPath());
         if (file) {
             QFile f(PresetsPath());
@@ -90,39 +96,57 @@ private slots:
         QTest::newRow("nothing: the form's settings") << none << false << QByteArray() << kFormState;
         QTest::newRow("empty file") << none << true << QByteArray() << kFormState;
         QTest::newRow("kreuz a-tabelle and s+v")
-            << QStringList{"kreuz", "a-tabelle"} << true << QByteArray("s+v") << "kreuz 1dim stvt stufe0";
+            << QStringList{"kreuz", "a-tabelle"} << true << QByteArray("s+v") << "profi kreuz 1dim stvt stufe0";
         QTest::newRow("upper-case argument applies") << QStringList{"KREUZ"} << false << QByteArray()
-                                                     << "kreuz 2dim kva stufe2";
+                                                     << "profi kreuz 2dim kva stufe2";
         QTest::newRow("upper-case line does nothing") << none << true << QByteArray("KREUZ\n") << kFormState;
         QTest::newRow("empty line ends the file")
-            << none << true << QByteArray("s+v\n\npunkt\n") << "pixel 1dim stvt stufe2";
+            << none << true << QByteArray("s+v\n\npunkt\n") << "profi pixel 1dim stvt stufe2";
         QTest::newRow("empty line ends the file, CR LF")
-            << none << true << QByteArray("s+v\r\n\r\npunkt\r\n") << "pixel 1dim stvt stufe2";
+            << none << true << QByteArray("s+v\r\n\r\npunkt\r\n") << "profi pixel 1dim stvt stufe2";
         QTest::newRow("CR line ends") << none << true << QByteArray("punkt\rs\rhintergrund")
-                                      << "punkt hintergrund 1dim st stufe2";
+                                      << "profi punkt hintergrund 1dim st stufe2";
         QTest::newRow("hintergrund on the command line and in the file")
             << QStringList{"hintergrund"} << true << QByteArray("hintergrund\n") << kFormState;
         QTest::newRow("hintergrund once") << QStringList{"HINTERGRUND"} << false << QByteArray()
-                                          << "pixel hintergrund 2dim kva stufe2";
+                                          << "profi pixel hintergrund 2dim kva stufe2";
         QTest::newRow("punkt then kreuz") << QStringList{"punkt"} << true << QByteArray("kreuz\n")
-                                          << "kreuz 2dim kva stufe2";
+                                          << "profi kreuz 2dim kva stufe2";
         QTest::newRow("v-tabelle then a-tabelle") << QStringList{"v-tabelle", "a-tabelle"} << false << QByteArray()
-                                                  << "pixel 2dim kva stufe0";
+                                                  << "profi pixel 2dim kva stufe0";
         QTest::newRow("file after the command line")
             << QStringList{"a-tabelle", "s"} << true << QByteArray("txys-tabelle\nkoordinaten+v\n")
-            << "pixel 2dim kv stufe2";
-        QTest::newRow("v-tabelle") << none << true << QByteArray("v-tabelle") << "pixel 2dim kva stufe1";
+            << "profi pixel 2dim kv stufe2";
+        QTest::newRow("v-tabelle") << none << true << QByteArray("v-tabelle") << "profi pixel 2dim kva stufe1";
         QTest::newRow("koordinaten then s") << QStringList{"koordinaten", "koordinaten"} << true << QByteArray("s")
-                                            << "pixel 1dim st stufe2";
+                                            << "profi pixel 1dim st stufe2";
         QTest::newRow("blanks and unknown words ignored")
             << QStringList{" kreuz", "gefundene"} << true << QByteArray(" punkt\npunkt \n \nPunkt\nkoordinaten+V\n")
             << kFormState;
         QTest::newRow("words after a blank line still apply")
-            << none << true << QByteArray("s\n   \nkreuz\n") << "kreuz 1dim st stufe2";
+            << none << true << QByteArray("s\n   \nkreuz\n") << "profi kreuz 1dim st stufe2";
         QTest::newRow("binary file") << none << true << QByteArray("\x00\xFF\xFEkreuz\x00\n\x01\x02\x03", 13)
                                      << kFormState;
         QTest::newRow("NUL inside a word") << none << true << QByteArray("kre\x00uz\nkreuz\n", 13)
-                                           << "kreuz 2dim kva stufe2";
+                                           << "profi kreuz 2dim kva stufe2";
+        QTest::newRow("start") << QStringList{"START"} << false << QByteArray() << "start pixel 2dim kva stufe2";
+        QTest::newRow("start then profi") << QStringList{"start"} << true << QByteArray("profi\n") << kFormState;
+        QTest::newRow("profi is the form's") << none << true << QByteArray("profi\nprofi\n") << kFormState;
+        QTest::newRow("abweichung") << none << true << QByteArray("abweichung\n")
+                                    << "profi pixel abw suchgebiete 2dim kva stufe2";
+        QTest::newRow("abweichung twice") << QStringList{"abweichung"} << true << QByteArray("abweichung\n")
+                                          << kFormState;
+        QTest::newRow("objektgroesse") << QStringList{"Objektgroesse"} << false << QByteArray()
+                                       << "profi pixel obj suchgebiete 2dim kva stufe2";
+        QTest::newRow("both circles, one switched back")
+            << QStringList{"abweichung", "objektgroesse"} << true << QByteArray("objektgroesse\n")
+            << "profi pixel abw suchgebiete 2dim kva stufe2";
+        QTest::newRow("objektgröße is not the word") << none << true << QByteArray("objektgröße\n") << kFormState;
+        QTest::newRow("every word once")
+            << none << true
+            << QByteArray("s\ns+v\nkoordinaten\nkoordinaten+v\nkoordinaten+v+a\nstart\nprofi\nkreuz\npunkt\n"
+                          "abweichung\nobjektgroesse\nhintergrund\ntxys-tabelle\nv-tabelle\na-tabelle\n")
+            << "profi punkt hintergrund abw obj suchgebiete 2dim kva stufe0";
         QTest::newRow("the form's own diagram choice") << QStringList{"koordinaten+v+a"} << false << QByteArray()
                                                        << kFormState;
     }
@@ -141,6 +165,17 @@ private slots:
         QVERIFY(Form1->Memo1->toPlainText().isEmpty());
     }
 
+    // "start" gives the beginner layout while the colour panel is still hidden;
+    // it shows so once automatic analysis is chosen.
+    void beginnerLayoutFromThePresets() {
+        QByteArray file("start\n");
+        Start({}, &file);
+        QCOMPARE(State(), QStringLiteral("start pixel 2dim kva stufe2"));
+        QCOMPARE(Form1->Panel10->y(), 433);
+        Start({}, nullptr);
+        QCOMPARE(Form1->Panel10->y(), 505);
+    }
+
     // The presets act once at start-up: writing the file later changes nothing.
     void actOnlyAtStartUp() {
         Start({}, nullptr);
@@ -156,9 +191,10 @@ private slots:
         QFile::remove(PresetsPath());
         QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(motra::core::kPresetsFileName)));
         motra::SetCommandLineWordsForTest(QStringList{"punkt"});
+        wb.reset();
         wb = std::make_unique<Workbench>();
         motra::SetCommandLineWordsForTest(std::nullopt);
-        QCOMPARE(State(), QStringLiteral("punkt 2dim kva stufe2"));
+        QCOMPARE(State(), QStringLiteral("profi punkt 2dim kva stufe2"));
         QVERIFY(Form1->Memo1->toPlainText().isEmpty());
         QVERIFY(QDir(dir.path()).rmdir(QString::fromLatin1(motra::core::kPresetsFileName)));
     }
@@ -167,10 +203,10 @@ private slots:
     void oneWordAsGiven_data() {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("state");
-        QTest::newRow("s") << "s" << "pixel 1dim st stufe2";
+        QTest::newRow("s") << "s" << "profi pixel 1dim st stufe2";
         QTest::newRow("S is no word") << "S" << kFormState;
-        QTest::newRow("kreuz") << "kreuz" << "kreuz 2dim kva stufe2";
-        QTest::newRow("a-tabelle") << "a-tabelle" << "pixel 2dim kva stufe0";
+        QTest::newRow("kreuz") << "kreuz" << "profi kreuz 2dim kva stufe2";
+        QTest::newRow("a-tabelle") << "a-tabelle" << "profi pixel 2dim kva stufe0";
         QTest::newRow("empty") << "" << kFormState;
         QTest::newRow("blank") << " " << kFormState;
     }
@@ -186,12 +222,12 @@ private slots:
     void menusTakeOverFromThePresets() {
         QByteArray file("punkt\ns+v\n");
         Start({}, &file);
-        QCOMPARE(State(), QStringLiteral("punkt 1dim stvt stufe2"));
+        QCOMPARE(State(), QStringLiteral("profi punkt 1dim stvt stufe2"));
         Form1->MenueKoordinaten->trigger();
         Form1->MenueAnzeigeMittelpunktPunkt->trigger();
-        QCOMPARE(State(), QStringLiteral("punkt 2dim k stufe2"));
+        QCOMPARE(State(), QStringLiteral("profi punkt 2dim k stufe2"));
         Form1->MenueAnzeigegefundenePixel->trigger();
-        QCOMPARE(State(), QStringLiteral("pixel 2dim k stufe2"));
+        QCOMPARE(State(), QStringLiteral("profi pixel 2dim k stufe2"));
     }
 };
 
