@@ -45,10 +45,10 @@ std::string_view PresetWord(PresetAction action) {
 
 std::optional<int> PresetTableLevel(PresetAction action) {
     switch (action) {
-    case PresetAction::TableLevel2: return 2;
-    case PresetAction::TableLevel1: return 1;
-    case PresetAction::TableLevel0: return 0;
-    default: return std::nullopt;
+        case PresetAction::TableLevel2: return 2;
+        case PresetAction::TableLevel1: return 1;
+        case PresetAction::TableLevel0: return 0;
+        default: return std::nullopt;
     }
 }
 

@@ -31,21 +31,21 @@ void TForm1::PresetAnwenden(core::PresetAction action) {
         return;
     }
     switch (action) {
-    case A::DiagramS: Menue1dim_stClick(); break;
-    case A::DiagramSV: Menue1dim_stvtClick(); break;
-    case A::Coordinates: MenueKoordinatenClick(); break;
-    case A::CoordinatesV: MenueKoordinatenvClick(); break;
-    case A::CoordinatesVA: MenueKoordinatenvaClick(); break;
-    case A::Cross: MenueAnzeigeMittelpunktKreuzClick(); break;
-    case A::Dot: MenueAnzeigeMittelpunktPunktClick(); break;
-    case A::Background: MenueHintergrundClick(); break;
-    case A::Beginner: MenueStarteinstellungenClick(); break;
-    case A::Expert: MenueProfieinstellungenClick(); break;
-    case A::Deviation: MenueAnzeigeSuchgebieteAbweichungClick(); break;
-    case A::ObjectSize: MenueAnzeigeSuchgebieteObjektgClick(); break;
-    case A::None:
-    case A::TableLevel2:
-    case A::TableLevel1:
-    case A::TableLevel0: break;
+        case A::DiagramS: Menue1dim_stClick(); break;
+        case A::DiagramSV: Menue1dim_stvtClick(); break;
+        case A::Coordinates: MenueKoordinatenClick(); break;
+        case A::CoordinatesV: MenueKoordinatenvClick(); break;
+        case A::CoordinatesVA: MenueKoordinatenvaClick(); break;
+        case A::Cross: MenueAnzeigeMittelpunktKreuzClick(); break;
+        case A::Dot: MenueAnzeigeMittelpunktPunktClick(); break;
+        case A::Background: MenueHintergrundClick(); break;
+        case A::Beginner: MenueStarteinstellungenClick(); break;
+        case A::Expert: MenueProfieinstellungenClick(); break;
+        case A::Deviation: MenueAnzeigeSuchgebieteAbweichungClick(); break;
+        case A::ObjectSize: MenueAnzeigeSuchgebieteObjektgClick(); break;
+        case A::None:
+        case A::TableLevel2:
+        case A::TableLevel1:
+        case A::TableLevel0: break;
     }
 }

@@ -27,9 +27,9 @@ QPixmap FoundPixelsPicture() {
     QPixmap pm = EmptyPicture();
     QPainter p(&pm);
     p.setPen(QColor(0, 0, 160));
-    static constexpr int kPixels[][2] = {{5, 4},  {7, 3},  {9, 4},  {11, 5}, {4, 6},  {6, 6},  {10, 7}, {12, 8},
-                                         {3, 8},  {5, 9},  {11, 10}, {4, 11}, {6, 12}, {8, 12}, {10, 12}, {9, 13},
-                                         {12, 11}, {7, 5}, {3, 10}, {13, 9}};
+    static constexpr int kPixels[][2] = {{5, 4},   {7, 3},  {9, 4},   {11, 5},  {4, 6},  {6, 6},  {10, 7},
+                                         {12, 8},  {3, 8},  {5, 9},   {11, 10}, {4, 11}, {6, 12}, {8, 12},
+                                         {10, 12}, {9, 13}, {12, 11}, {7, 5},   {3, 10}, {13, 9}};
     for (const auto& px : kPixels) p.drawPoint(px[0], px[1]);
     p.setPen(QColor(255, 0, 0));
     SmallCross(p, 8, 8);

@@ -58,25 +58,10 @@ TEST(Presets, EveryWordOfTheList) {
 }
 
 TEST(Presets, WordsAreComparedExactly) {
-    const char* others[] = {"",
-                            " ",
-                            "   ",
-                            "\t",
-                            "S",
-                            "Kreuz",
-                            "KREUZ",
-                            " kreuz",
-                            "kreuz ",
-                            "kreuz\t",
-                            "kreu",
-                            "kreuzz",
-                            "pixel",
-                            "gefundene pixel",
-                            "objektgröße",
-                            "koordinaten+v+a+",
-                            "s+",
-                            "+v",
-                            "tabelle"};
+    const char* others[] = {
+        "",       " ",       "   ",    "\t",     "S",     "Kreuz",           "KREUZ",       " kreuz",
+        "kreuz ", "kreuz\t", "kreu",   "kreuzz", "pixel", "gefundene pixel", "objektgröße", "koordinaten+v+a+",
+        "s+",     "+v",      "tabelle"};
     for (const char* w : others) EXPECT_EQ(PresetWordAction(w), A::None) << '"' << w << '"';
     EXPECT_EQ(PresetWordAction("kreuz\0"s), A::None);
     EXPECT_EQ(PresetWordAction("s\0+v"s), A::None);
@@ -97,10 +82,10 @@ TEST(Presets, LowerCasingTouchesOnlyAtoZ) {
         {"A-TABELLE", "a-tabelle"},
         {"already", "already"},
         {"", ""},
-        {"@[`{", "@[`{"},                        // the neighbours of A-Z and a-z
+        {"@[`{", "@[`{"},  // the neighbours of A-Z and a-z
         {"AZaz09", "azaz09"},
-        {"OBJEKTGRÖSSE", "objektgrÖsse"},        // Ö is not among A to Z
-        {"\xC4\xD6\xDC", "\xC4\xD6\xDC"},        // Latin-1 upper-case umlauts stay
+        {"OBJEKTGRÖSSE", "objektgrÖsse"},  // Ö is not among A to Z
+        {"\xC4\xD6\xDC", "\xC4\xD6\xDC"},  // Latin-1 upper-case umlauts stay
         {"X\0Y"s, "x\0y"s},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(LowerLettersAtoZ(in), out) << in;
@@ -260,14 +245,19 @@ TEST(Presets, ArgumentsThenFile) {
         {"argument before the file", {"kreuz", "a-tabelle"}, "s+v\n", {A::Cross, A::TableLevel0, A::DiagramSV}},
         {"empty line ends the file", {}, "s+v\n\npunkt\n", {A::DiagramSV}},
         {"twice: command line and file", {"hintergrund"}, "hintergrund\n", {A::Background, A::Background}},
-        {"unknown words left out", {"gefundene", "", "Pixel"}, "pixel\n \nKoordinaten\nkoordinaten\n",
+        {"unknown words left out",
+         {"gefundene", "", "Pixel"},
+         "pixel\n \nKoordinaten\nkoordinaten\n",
          {A::Coordinates}},
         {"blank around a line", {}, " punkt\npunkt \npunkt", {A::Dot}},
         {"mixed-case argument", {"Koordinaten+V"}, nullptr, {A::CoordinatesV}},
         {"arguments are not trimmed", {" s"}, nullptr, {}},
-        {"later wins order kept", {"v-tabelle"}, "a-tabelle\r\ntxys-tabelle\r\n",
+        {"later wins order kept",
+         {"v-tabelle"},
+         "a-tabelle\r\ntxys-tabelle\r\n",
          {A::TableLevel1, A::TableLevel0, A::TableLevel2}},
-        {"every word of the file", {},
+        {"every word of the file",
+         {},
          "s\ns+v\nkoordinaten\nkoordinaten+v\nkoordinaten+v+a\nstart\nprofi\nkreuz\npunkt\nabweichung\n"
          "objektgroesse\nhintergrund\ntxys-tabelle\nv-tabelle\na-tabelle\n",
          {A::DiagramS, A::DiagramSV, A::Coordinates, A::CoordinatesV, A::CoordinatesVA, A::Beginner, A::Expert,

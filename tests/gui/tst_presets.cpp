@@ -34,13 +34,10 @@ QString State() {
     if (Form1->MenueAnzeigeSuchgebieteAbweichung->isChecked()) s << QStringLiteral("abw");
     if (Form1->MenueAnzeigeSuchgebieteObjektg->isChecked()) s << QStringLiteral("obj");
     if (Form1->MenueSuchgebiete->menuAction()->isChecked()) s << QStringLiteral("suchgebiete");
-    const std::pair<QAction*, const char*> diagrams[] = {{Form1->Menue1dim->menuAction(), "1dim"},
-                                                         {Form1->Menue1dim_st, "st"},
-                                                         {Form1->Menue1dim_stvt, "stvt"},
-                                                         {Form1->Menue2dim->menuAction(), "2dim"},
-                                                         {Form1->MenueKoordinaten, "k"},
-                                                         {Form1->MenueKoordinatenv, "kv"},
-                                                         {Form1->MenueKoordinatenva, "kva"}};
+    const std::pair<QAction*, const char*> diagrams[] = {
+        {Form1->Menue1dim->menuAction(), "1dim"}, {Form1->Menue1dim_st, "st"},    {Form1->Menue1dim_stvt, "stvt"},
+        {Form1->Menue2dim->menuAction(), "2dim"}, {Form1->MenueKoordinaten, "k"}, {Form1->MenueKoordinatenv, "kv"},
+        {Form1->MenueKoordinatenva, "kva"}};
     for (const auto& [a, name] : diagrams)
         if (a->isChecked()) s << QString::fromLatin1(name);
     s << QStringLiteral("stufe%1").arg(Form1->Tabellenstufe);
@@ -97,8 +94,8 @@ private slots:
         QTest::newRow("empty file") << none << true << QByteArray() << kFormState;
         QTest::newRow("kreuz a-tabelle and s+v")
             << QStringList{"kreuz", "a-tabelle"} << true << QByteArray("s+v") << "profi kreuz 1dim stvt stufe0";
-        QTest::newRow("upper-case argument applies") << QStringList{"KREUZ"} << false << QByteArray()
-                                                     << "profi kreuz 2dim kva stufe2";
+        QTest::newRow("upper-case argument applies")
+            << QStringList{"KREUZ"} << false << QByteArray() << "profi kreuz 2dim kva stufe2";
         QTest::newRow("upper-case line does nothing") << none << true << QByteArray("KREUZ\n") << kFormState;
         QTest::newRow("empty line ends the file")
             << none << true << QByteArray("s+v\n\npunkt\n") << "profi pixel 1dim stvt stufe2";
@@ -108,18 +105,18 @@ private slots:
                                       << "profi punkt hintergrund 1dim st stufe2";
         QTest::newRow("hintergrund on the command line and in the file")
             << QStringList{"hintergrund"} << true << QByteArray("hintergrund\n") << kFormState;
-        QTest::newRow("hintergrund once") << QStringList{"HINTERGRUND"} << false << QByteArray()
-                                          << "profi pixel hintergrund 2dim kva stufe2";
-        QTest::newRow("punkt then kreuz") << QStringList{"punkt"} << true << QByteArray("kreuz\n")
-                                          << "profi kreuz 2dim kva stufe2";
-        QTest::newRow("v-tabelle then a-tabelle") << QStringList{"v-tabelle", "a-tabelle"} << false << QByteArray()
-                                                  << "profi pixel 2dim kva stufe0";
+        QTest::newRow("hintergrund once")
+            << QStringList{"HINTERGRUND"} << false << QByteArray() << "profi pixel hintergrund 2dim kva stufe2";
+        QTest::newRow("punkt then kreuz")
+            << QStringList{"punkt"} << true << QByteArray("kreuz\n") << "profi kreuz 2dim kva stufe2";
+        QTest::newRow("v-tabelle then a-tabelle")
+            << QStringList{"v-tabelle", "a-tabelle"} << false << QByteArray() << "profi pixel 2dim kva stufe0";
         QTest::newRow("file after the command line")
             << QStringList{"a-tabelle", "s"} << true << QByteArray("txys-tabelle\nkoordinaten+v\n")
             << "profi pixel 2dim kv stufe2";
         QTest::newRow("v-tabelle") << none << true << QByteArray("v-tabelle") << "profi pixel 2dim kva stufe1";
-        QTest::newRow("koordinaten then s") << QStringList{"koordinaten", "koordinaten"} << true << QByteArray("s")
-                                            << "profi pixel 1dim st stufe2";
+        QTest::newRow("koordinaten then s")
+            << QStringList{"koordinaten", "koordinaten"} << true << QByteArray("s") << "profi pixel 1dim st stufe2";
         QTest::newRow("blanks and unknown words ignored")
             << QStringList{" kreuz", "gefundene"} << true << QByteArray(" punkt\npunkt \n \nPunkt\nkoordinaten+V\n")
             << kFormState;
@@ -127,15 +124,15 @@ private slots:
             << none << true << QByteArray("s\n   \nkreuz\n") << "profi kreuz 1dim st stufe2";
         QTest::newRow("binary file") << none << true << QByteArray("\x00\xFF\xFEkreuz\x00\n\x01\x02\x03", 13)
                                      << kFormState;
-        QTest::newRow("NUL inside a word") << none << true << QByteArray("kre\x00uz\nkreuz\n", 13)
-                                           << "profi kreuz 2dim kva stufe2";
+        QTest::newRow("NUL inside a word")
+            << none << true << QByteArray("kre\x00uz\nkreuz\n", 13) << "profi kreuz 2dim kva stufe2";
         QTest::newRow("start") << QStringList{"START"} << false << QByteArray() << "start pixel 2dim kva stufe2";
         QTest::newRow("start then profi") << QStringList{"start"} << true << QByteArray("profi\n") << kFormState;
         QTest::newRow("profi is the form's") << none << true << QByteArray("profi\nprofi\n") << kFormState;
         QTest::newRow("abweichung") << none << true << QByteArray("abweichung\n")
                                     << "profi pixel abw suchgebiete 2dim kva stufe2";
-        QTest::newRow("abweichung twice") << QStringList{"abweichung"} << true << QByteArray("abweichung\n")
-                                          << kFormState;
+        QTest::newRow("abweichung twice")
+            << QStringList{"abweichung"} << true << QByteArray("abweichung\n") << kFormState;
         QTest::newRow("objektgroesse") << QStringList{"Objektgroesse"} << false << QByteArray()
                                        << "profi pixel obj suchgebiete 2dim kva stufe2";
         QTest::newRow("both circles, one switched back")
@@ -144,11 +141,12 @@ private slots:
         QTest::newRow("objektgröße is not the word") << none << true << QByteArray("objektgröße\n") << kFormState;
         QTest::newRow("every word once")
             << none << true
-            << QByteArray("s\ns+v\nkoordinaten\nkoordinaten+v\nkoordinaten+v+a\nstart\nprofi\nkreuz\npunkt\n"
-                          "abweichung\nobjektgroesse\nhintergrund\ntxys-tabelle\nv-tabelle\na-tabelle\n")
+            << QByteArray(
+                   "s\ns+v\nkoordinaten\nkoordinaten+v\nkoordinaten+v+a\nstart\nprofi\nkreuz\npunkt\n"
+                   "abweichung\nobjektgroesse\nhintergrund\ntxys-tabelle\nv-tabelle\na-tabelle\n")
             << "profi punkt hintergrund abw obj suchgebiete 2dim kva stufe0";
-        QTest::newRow("the form's own diagram choice") << QStringList{"koordinaten+v+a"} << false << QByteArray()
-                                                       << kFormState;
+        QTest::newRow("the form's own diagram choice")
+            << QStringList{"koordinaten+v+a"} << false << QByteArray() << kFormState;
     }
     void startUp() {
         QFETCH(QStringList, words);
@@ -203,10 +201,13 @@ private slots:
     void oneWordAsGiven_data() {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("state");
-        QTest::newRow("s") << "s" << "profi pixel 1dim st stufe2";
+        QTest::newRow("s") << "s"
+                           << "profi pixel 1dim st stufe2";
         QTest::newRow("S is no word") << "S" << kFormState;
-        QTest::newRow("kreuz") << "kreuz" << "profi kreuz 2dim kva stufe2";
-        QTest::newRow("a-tabelle") << "a-tabelle" << "profi pixel 2dim kva stufe0";
+        QTest::newRow("kreuz") << "kreuz"
+                               << "profi kreuz 2dim kva stufe2";
+        QTest::newRow("a-tabelle") << "a-tabelle"
+                                   << "profi pixel 2dim kva stufe0";
         QTest::newRow("empty") << "" << kFormState;
         QTest::newRow("blank") << " " << kFormState;
     }

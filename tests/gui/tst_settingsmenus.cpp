@@ -98,8 +98,8 @@ private slots:
         QCOMPARE(Form1->MenueAuswertung->actions(),
                  (QList<QAction*>{Form1->Menue1dim->menuAction(), Form1->Menue2dim->menuAction()}));
         QCOMPARE(Form1->Menue1dim->actions(), (QList<QAction*>{Form1->Menue1dim_st, Form1->Menue1dim_stvt}));
-        QCOMPARE(Form1->Menue2dim->actions(), (QList<QAction*>{Form1->MenueKoordinaten, Form1->MenueKoordinatenv,
-                                                               Form1->MenueKoordinatenva}));
+        QCOMPARE(Form1->Menue2dim->actions(),
+                 (QList<QAction*>{Form1->MenueKoordinaten, Form1->MenueKoordinatenv, Form1->MenueKoordinatenva}));
 
         const std::vector<std::pair<const char*, const char*>> captions{
             {"pixel", "gefundene Pixel"},
@@ -136,12 +136,18 @@ private slots:
     void resultDisplayKeepsOneTicked_data() {
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<QString>("ticked");
-        QTest::newRow("kreuz") << "kreuz" << "kreuz";
-        QTest::newRow("punkt") << "punkt" << "punkt";
-        QTest::newRow("punkt twice stays") << "punkt punkt" << "punkt";
-        QTest::newRow("the ticked one again") << "pixel" << "pixel";
-        QTest::newRow("punkt then kreuz") << "punkt kreuz" << "kreuz";
-        QTest::newRow("back to pixel") << "kreuz punkt pixel" << "pixel";
+        QTest::newRow("kreuz") << "kreuz"
+                               << "kreuz";
+        QTest::newRow("punkt") << "punkt"
+                               << "punkt";
+        QTest::newRow("punkt twice stays") << "punkt punkt"
+                                           << "punkt";
+        QTest::newRow("the ticked one again") << "pixel"
+                                              << "pixel";
+        QTest::newRow("punkt then kreuz") << "punkt kreuz"
+                                          << "kreuz";
+        QTest::newRow("back to pixel") << "kreuz punkt pixel"
+                                       << "pixel";
     }
     void resultDisplayKeepsOneTicked() {
         QFETCH(QString, clicks);
@@ -166,16 +172,26 @@ private slots:
     void diagramChoice_data() {
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<QString>("ticked");
-        QTest::newRow("s") << "st" << "1dim st";
-        QTest::newRow("s+v") << "stvt" << "1dim stvt";
-        QTest::newRow("koordinaten") << "k" << "2dim k";
-        QTest::newRow("koordinaten+v") << "kv" << "2dim kv";
-        QTest::newRow("the form's choice again") << "kva" << "2dim kva";
-        QTest::newRow("s then koordinaten") << "st k" << "2dim k";
-        QTest::newRow("koordinaten twice") << "k k" << "2dim k";
-        QTest::newRow("within 1-dimensional") << "st stvt" << "1dim stvt";
-        QTest::newRow("s twice") << "st st" << "1dim st";
-        QTest::newRow("round trip") << "st kv stvt kva" << "2dim kva";
+        QTest::newRow("s") << "st"
+                           << "1dim st";
+        QTest::newRow("s+v") << "stvt"
+                             << "1dim stvt";
+        QTest::newRow("koordinaten") << "k"
+                                     << "2dim k";
+        QTest::newRow("koordinaten+v") << "kv"
+                                       << "2dim kv";
+        QTest::newRow("the form's choice again") << "kva"
+                                                 << "2dim kva";
+        QTest::newRow("s then koordinaten") << "st k"
+                                            << "2dim k";
+        QTest::newRow("koordinaten twice") << "k k"
+                                           << "2dim k";
+        QTest::newRow("within 1-dimensional") << "st stvt"
+                                              << "1dim stvt";
+        QTest::newRow("s twice") << "st st"
+                                 << "1dim st";
+        QTest::newRow("round trip") << "st kv stvt kva"
+                                    << "2dim kva";
     }
     void diagramChoice() {
         QFETCH(QString, clicks);
