@@ -28,11 +28,9 @@ std::vector<int> FilmIndex::DisplayOrder(DisplayOrdering ordering) const {
         // the longest run in the film, else for a reference.
         int longestRun = 0, run = 0;
         for (const IndexPacket& p : packets_) {
-            if (p.type == PictureType::Bidirectional) {
-                longestRun = std::max(longestRun, ++run);
-            } else if (p.type != PictureType::Unknown) {
-                run = 0;
-            }
+            // A run broken by an unreadable picture does not count.
+            run = p.type == PictureType::Bidirectional ? run + 1 : 0;
+            longestRun = std::max(longestRun, run);
         }
         int pending = -1;
         run = 0;

@@ -331,4 +331,24 @@ TEST(FilmRate, PlaysAtTheFilmsOwnRate) {
     EXPECT_EQ(player.Position(), 5);
 }
 
+// Frames wider than the player shows are refused by their own size, with a
+// reason, before a picture is made for them.
+TEST(FilmSize, PicturesBeyondTheLimitAreRefusedWithTheirReason) {
+    const std::string path = PathFor("too_wide");
+    fx::FixtureSpec s = SmallSpec(path, "mjpeg", 2);
+    s.width = 8208;
+    s.height = 16;
+    s.stampNumber = false;
+    s.radius = 0;
+    ASSERT_TRUE(Write(s));
+    MediaPlayer player;
+    QString error;
+    const long before = ResidentKb();
+    EXPECT_FALSE(player.Open(QString::fromStdString(path), &error));
+    EXPECT_EQ(error, QString::fromUtf8("Der Film kann nicht geöffnet werden: Die Bilder des Films sind zu groß "
+                                       "(höchstens 8192 Bildpunkte je Seite und 64 Megapixel)."));
+    EXPECT_LT(ResidentKb() - before, 40 * 1024);
+    EXPECT_FALSE(player.IsOpen());
+}
+
 }  // namespace
