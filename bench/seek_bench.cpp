@@ -5,6 +5,9 @@
 //             display at its natural size, against decode + convert to RGB32
 //   seeks     random positions (fixed seed): mean and worst time, against the
 //             time to decode one whole group of pictures from its key frame
+//   opening   time to open (index built, first frame shown) against one plain
+//             decode pass over the same film, for short and long films with
+//             B-frames (the aim: a tenth of the pass at most)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -186,6 +189,69 @@ void Bench(const char* title, const motra::fixtures::FixtureSpec& spec) {
                 hardest * 1e3, hardest / plain.groupSeconds);
 }
 
+// One plain pass: read and decode every frame, nothing else.
+double PlainDecodeSeconds(const std::string& path) {
+    AVFormatContext* fmt = nullptr;
+    if (avformat_open_input(&fmt, path.c_str(), nullptr, nullptr) < 0) return 0;
+    const int vs = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const AVCodec* codec = avcodec_find_decoder(fmt->streams[vs]->codecpar->codec_id);
+    AVCodecContext* dec = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(dec, fmt->streams[vs]->codecpar);
+    dec->thread_count = 1;
+    avcodec_open2(dec, codec, nullptr);
+    AVPacket* pkt = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    const auto t0 = Clock::now();
+    while (av_read_frame(fmt, pkt) >= 0) {
+        if (pkt->stream_index == vs) avcodec_send_packet(dec, pkt);
+        av_packet_unref(pkt);
+        while (avcodec_receive_frame(dec, frame) == 0) av_frame_unref(frame);
+    }
+    avcodec_send_packet(dec, nullptr);
+    while (avcodec_receive_frame(dec, frame) == 0) av_frame_unref(frame);
+    const double seconds = Seconds(t0, Clock::now());
+    av_frame_free(&frame);
+    av_packet_free(&pkt);
+    avcodec_free_context(&dec);
+    avformat_close_input(&fmt);
+    return seconds;
+}
+
+struct OpenRow {
+    std::string title;
+    int frames = 0;
+    double openSeconds = 0;
+    double plainSeconds = 0;
+};
+
+OpenRow OpenBench(const char* title, motra::fixtures::FixtureSpec spec) {
+    OpenRow row;
+    row.title = title;
+    row.frames = spec.frames;
+    std::string error;
+    // Long films carry no stamps (a stamp counts to 4095 only).
+    spec.stampNumber = spec.frames <= motra::fixtures::kMaxStampedFrame + 1;
+    if (!motra::fixtures::WriteFixtureFilm(spec, &error)) {
+        std::printf("%s: cannot write the film: %s\n", title, error.c_str());
+        return row;
+    }
+    row.openSeconds = row.plainSeconds = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        motra::MediaPlayer player;
+        QString message;
+        const auto t0 = Clock::now();
+        if (!player.Open(QString::fromStdString(spec.path), &message)) {
+            std::printf("  cannot open: %s\n", message.toUtf8().constData());
+            return row;
+        }
+        row.openSeconds = std::min(row.openSeconds, Seconds(t0, Clock::now()));
+        if (player.Length() != spec.frames) std::printf("  %s: Length %d, not %d\n", title, player.Length(), spec.frames);
+        if (run == 0 || spec.frames <= 1000) row.plainSeconds = std::min(row.plainSeconds, PlainDecodeSeconds(spec.path));
+    }
+    std::remove(spec.path.c_str());
+    return row;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,5 +282,31 @@ int main(int argc, char** argv) {
     bframes.path = (dir.path() + "/bench_mpeg4b.avi").toStdString();
     bframes.bframes = 2;
     Bench("MPEG-4 with B-frames", bframes);
+
+    motra::fixtures::FixtureSpec h264 = mpeg4;
+    h264.path = (dir.path() + "/bench_h264b.avi").toStdString();
+    h264.codec = "libx264";
+    h264.bframes = 2;
+    Bench("H.264 with B-frames (open groups)", h264);
+
+    // Opening against one plain decode pass. MOTRA_BENCH_LONG sets the long
+    // films' length (15000 unless told).
+    const int longFrames = qEnvironmentVariableIsEmpty("MOTRA_BENCH_LONG")
+                               ? 15000
+                               : std::max(100, qEnvironmentVariableIntValue("MOTRA_BENCH_LONG"));
+    std::vector<OpenRow> rows;
+    for (int n : {frames, longFrames}) {
+        bframes.frames = n;
+        bframes.path = (dir.path() + "/open_mpeg4b.avi").toStdString();
+        rows.push_back(OpenBench("MPEG-4, 2 B-frames", bframes));
+        h264.frames = n;
+        h264.path = (dir.path() + "/open_h264b.avi").toStdString();
+        rows.push_back(OpenBench("H.264, 2 B-frames, open groups", h264));
+    }
+    std::printf("\nOpening (720x576, group 250) against one plain decode pass\n");
+    std::printf("  %-32s %7s %12s %14s %8s\n", "film", "frames", "open ms", "plain pass ms", "ratio");
+    for (const OpenRow& r : rows)
+        std::printf("  %-32s %7d %12.1f %14.1f %8.4f\n", r.title.c_str(), r.frames, r.openSeconds * 1e3,
+                    r.plainSeconds * 1e3, r.plainSeconds > 0 ? r.openSeconds / r.plainSeconds : 0.0);
     return 0;
 }
