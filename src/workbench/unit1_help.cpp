@@ -24,10 +24,12 @@ QToolButton* MakeHelpButton(QWidget* panel, QPoint at) {
 }  // namespace
 
 // The mode question's and the film control panel's buttons are made with their
-// panels; the other three sit in the top right corner of theirs.
+// panels. The other three sit where their panels leave room: below the search
+// settings, right of "Abbrechen" on the colour panel (above the found
+// indicator), and at the end of the action panel.
 void TForm1::BuildHelp() {
-    BitBtn2 = MakeHelpButton(Sucheinst, QPoint(Sucheinst->width() - 29, 14));
-    BitBtn5 = MakeHelpButton(Panel7, QPoint(Panel7->width() - 29, 4));
+    BitBtn2 = MakeHelpButton(Sucheinst, QPoint(Sucheinst->width() - 33, Sucheinst->height() - 33));
+    BitBtn5 = MakeHelpButton(Panel7, QPoint(Panel7->width() - 33, 233));
     // The action panel's three buttons fill its width: it grows by the button.
     Panel10->resize(Panel10->width() + 30, Panel10->height());
     BitBtn6 = MakeHelpButton(Panel10, QPoint(Panel10->width() - 29, 4));

@@ -142,6 +142,11 @@ private slots:
         QWidget* panel = b->parentWidget();
         QVERIFY(panel->rect().contains(b->geometry()));
         QCOMPARE(panel->childAt(b->geometry().center()), b);
+        for (QObject* o : panel->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && w != b && w->isVisible())
+                QVERIFY2(!w->geometry().intersects(b->geometry()), qPrintable(w->objectName() + w->metaObject()->className()));
+        }
         QTest::mouseClick(b, Qt::LeftButton);
         QVERIFY(Form10->isVisible());
         CheckArranged(text);
