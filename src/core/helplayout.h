@@ -38,10 +38,10 @@ inline constexpr int kBeispielBildHoehe = 58;
 
 // Text boxes and the two buttons.
 inline constexpr int kHilfetextBreite = 529;
-inline constexpr int kHilfetextSchrift = 16;         // pixels, Arial
-inline constexpr int kSuchhilfeSchrift = 13;         // the search settings' text is longer
-inline constexpr int kHilfeOkLinks = 208;            // "OK"
-inline constexpr int kHilfeSeitenKnopfLinks = 296;   // "Motra - Hilfe"
+inline constexpr int kHilfetextSchrift = 16;        // pixels, Arial
+inline constexpr int kSuchhilfeSchrift = 13;        // the search settings' text is longer
+inline constexpr int kHilfeOkLinks = 208;           // "OK"
+inline constexpr int kHilfeSeitenKnopfLinks = 296;  // "Motra - Hilfe"
 inline constexpr int kHilfeKnopfBreite = 75;
 inline constexpr int kHilfeKnopfHoehe = 25;
 

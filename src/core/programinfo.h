@@ -6,13 +6,13 @@
 namespace motra::core {
 
 struct Programminfo {
-    const char* name;          // shown with the version and the word "ohneLog"
+    const char* name;  // shown with the version and the word "ohneLog"
     const char* version;
-    const char* datum;         // release date, as shown
-    const char* downloadSeite; // shown as text, not clickable
-    const char* autoren;       // lines naming the authors
-    const char* arbeitsorte;   // where they work
-    const char* link1;         // the two addresses the box opens
+    const char* datum;          // release date, as shown
+    const char* downloadSeite;  // shown as text, not clickable
+    const char* autoren;        // lines naming the authors
+    const char* arbeitsorte;    // where they work
+    const char* link1;          // the two addresses the box opens
     const char* link2;
 };
 

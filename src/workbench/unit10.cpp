@@ -84,11 +84,16 @@ void TForm10::FormCreate() {
 void TForm10::Memosanaus(QObject* Sender) {
     core::Hilfetext text = core::Hilfetext::Keiner;
     if (Form1 && Sender) {
-        if (Sender == Form1->BitBtn3) text = core::Hilfetext::Analyseart;
-        else if (Sender == Form1->BitBtn2) text = core::Hilfetext::Sucheinstellungen;
-        else if (Sender == Form1->BitBtn4) text = core::Hilfetext::Filmsteuerung;
-        else if (Sender == Form1->BitBtn5) text = core::Hilfetext::Objektfarbe;
-        else if (Sender == Form1->BitBtn6) text = core::Hilfetext::Automatik;
+        if (Sender == Form1->BitBtn3)
+            text = core::Hilfetext::Analyseart;
+        else if (Sender == Form1->BitBtn2)
+            text = core::Hilfetext::Sucheinstellungen;
+        else if (Sender == Form1->BitBtn4)
+            text = core::Hilfetext::Filmsteuerung;
+        else if (Sender == Form1->BitBtn5)
+            text = core::Hilfetext::Objektfarbe;
+        else if (Sender == Form1->BitBtn6)
+            text = core::Hilfetext::Automatik;
     }
     Memosanaus(text);
 }

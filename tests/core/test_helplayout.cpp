@@ -16,12 +16,9 @@ struct LayoutCase {
 
 TEST(HelpLayout, EachTextItsPlaceAndButtonRow) {
     const LayoutCase cases[] = {
-        {Hilfetext::Analyseart, 1, 0, 362, 16},
-        {Hilfetext::Sucheinstellungen, 2, 0, 458, 13},
-        {Hilfetext::Filmsteuerung, 3, 78, 434, 16},
-        {Hilfetext::Objektfarbe, 4, 0, 362, 16},
-        {Hilfetext::Automatik, 5, 0, 362, 16},
-        {Hilfetext::Manuell, 6, 0, 390, 16},
+        {Hilfetext::Analyseart, 1, 0, 362, 16},     {Hilfetext::Sucheinstellungen, 2, 0, 458, 13},
+        {Hilfetext::Filmsteuerung, 3, 78, 434, 16}, {Hilfetext::Objektfarbe, 4, 0, 362, 16},
+        {Hilfetext::Automatik, 5, 0, 362, 16},      {Hilfetext::Manuell, 6, 0, 390, 16},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Nummer(c.text), c.number);

@@ -64,8 +64,8 @@ void CheckArranged(core::Hilfetext text) {
     // The buttons lie over the text and the text ends above them.
     QCOMPARE(Form10->childAt(Form10->BitBtn1->geometry().center()), Form10->BitBtn1);
     const int textEnd = m->y() + m->frameWidth() + int(m->document()->documentLayout()->documentSize().height());
-    QVERIFY2(textEnd <= row, qPrintable(QStringLiteral("text %1 ends at %2, the buttons start at %3")
-                                            .arg(n).arg(textEnd).arg(row)));
+    QVERIFY2(textEnd <= row,
+             qPrintable(QStringLiteral("text %1 ends at %2, the buttons start at %3").arg(n).arg(textEnd).arg(row)));
     // Only the film control text leaves the example picture in view.
     QWidget* atPicture = Form10->childAt(Form10->Image1->geometry().center());
     if (text == core::Hilfetext::Filmsteuerung)
@@ -145,7 +145,8 @@ private slots:
         for (QObject* o : panel->children()) {
             auto* w = qobject_cast<QWidget*>(o);
             if (w && w != b && w->isVisible())
-                QVERIFY2(!w->geometry().intersects(b->geometry()), qPrintable(w->objectName() + w->metaObject()->className()));
+                QVERIFY2(!w->geometry().intersects(b->geometry()),
+                         qPrintable(w->objectName() + w->metaObject()->className()));
         }
         QTest::mouseClick(b, Qt::LeftButton);
         QVERIFY(Form10->isVisible());
@@ -219,7 +220,8 @@ private slots:
         QCOMPARE(a->shortcut(), QKeySequence(Qt::Key_F1));
         QVERIFY(a->isEnabled());
         a->trigger();
-        const QString expected = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hilfe/index.html"));
+        const QString expected =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hilfe/index.html"));
         QCOMPARE(opened, QStringList{expected});
         QVERIFY(QDir::isAbsolutePath(opened.first()));
         // The menu: the help pages, a separator, the about box.

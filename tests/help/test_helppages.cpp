@@ -137,10 +137,9 @@ TEST(HelpPages, EveryPageAndPictureIsReachedFromTheStartPage) {
 }
 
 TEST(HelpPages, PagesAreGermanUtf8WithATitle) {
-    const std::vector<std::string> tasks{"film-laden.html",   "filmsteuerung.html", "objektfarbe.html",
-                                         "kalibrieren.html",  "analysieren.html",   "manuell.html",
-                                         "auswerten.html",    "exportieren.html",   "analyseart.html",
-                                         "sucheinstellungen.html"};
+    const std::vector<std::string> tasks{
+        "film-laden.html", "filmsteuerung.html", "objektfarbe.html", "kalibrieren.html", "analysieren.html",
+        "manuell.html",    "auswerten.html",     "exportieren.html", "analyseart.html",  "sucheinstellungen.html"};
     const auto files = Files(kInstalled);
     for (const auto& t : tasks) EXPECT_TRUE(files.count(t)) << t;
     for (const auto& f : files) {
@@ -167,8 +166,12 @@ TEST(HelpPages, TheCheckerSeesBrokenLinks) {
     EXPECT_EQ(links[1].target, "bilder/b.png");
     EXPECT_EQ(links[2].target, "");
     EXPECT_EQ(Ids(R"(<h2 id="oben">)"), std::set<std::string>{"oben"});
-    EXPECT_TRUE(ValidUtf8("Gr\xc3\xb6\xc3\x9f" "e"));
-    EXPECT_FALSE(ValidUtf8("Gr\xf6\xdf" "e"));  // Latin-1
+    EXPECT_TRUE(
+        ValidUtf8("Gr\xc3\xb6\xc3\x9f"
+                  "e"));
+    EXPECT_FALSE(
+        ValidUtf8("Gr\xf6\xdf"
+                  "e"));  // Latin-1
 }
 
 }  // namespace
