@@ -27,6 +27,7 @@ extern "C" {
 #include <vector>
 
 #include "fixtures/fixturefilm.h"
+#include "platform/filmdecoder.h"
 #include "platform/mediaplayer.h"
 #include "platform/videodisplay.h"
 
@@ -222,6 +223,7 @@ struct OpenRow {
     int frames = 0;
     double openSeconds = 0;
     double plainSeconds = 0;
+    double decodingOpenSeconds = 0;  // the order learnt by one decode at open
 };
 
 OpenRow OpenBench(const char* title, motra::fixtures::FixtureSpec spec) {
@@ -247,6 +249,11 @@ OpenRow OpenBench(const char* title, motra::fixtures::FixtureSpec spec) {
         row.openSeconds = std::min(row.openSeconds, Seconds(t0, Clock::now()));
         if (player.Length() != spec.frames) std::printf("  %s: Length %d, not %d\n", title, player.Length(), spec.frames);
         if (run == 0 || spec.frames <= 1000) row.plainSeconds = std::min(row.plainSeconds, PlainDecodeSeconds(spec.path));
+    }
+    {
+        motra::FilmDecoder decoding(motra::FilmDecoder::OrderSource::Decoding);
+        const auto t0 = Clock::now();
+        if (decoding.Open(spec.path)) row.decodingOpenSeconds = Seconds(t0, Clock::now());
     }
     std::remove(spec.path.c_str());
     return row;
@@ -304,9 +311,11 @@ int main(int argc, char** argv) {
         rows.push_back(OpenBench("H.264, 2 B-frames, open groups", h264));
     }
     std::printf("\nOpening (720x576, group 250) against one plain decode pass\n");
-    std::printf("  %-32s %7s %12s %14s %8s\n", "film", "frames", "open ms", "plain pass ms", "ratio");
+    std::printf("  %-32s %7s %10s %14s %8s %18s\n", "film", "frames", "open ms", "plain pass ms", "ratio",
+                "open by decoding ms");
     for (const OpenRow& r : rows)
-        std::printf("  %-32s %7d %12.1f %14.1f %8.4f\n", r.title.c_str(), r.frames, r.openSeconds * 1e3,
-                    r.plainSeconds * 1e3, r.plainSeconds > 0 ? r.openSeconds / r.plainSeconds : 0.0);
+        std::printf("  %-32s %7d %10.1f %14.1f %8.4f %18.1f\n", r.title.c_str(), r.frames, r.openSeconds * 1e3,
+                    r.plainSeconds * 1e3, r.plainSeconds > 0 ? r.openSeconds / r.plainSeconds : 0.0,
+                    r.decodingOpenSeconds * 1e3);
     return 0;
 }

@@ -138,7 +138,7 @@ void FilmDecoder::PacketFreer::operator()(AVPacket* p) const { av_packet_free(&p
 void FilmDecoder::FrameFreer::operator()(AVFrame* f) const { av_frame_free(&f); }
 void FilmDecoder::ScalerFreer::operator()(SwsContext* s) const { sws_freeContext(s); }
 
-FilmDecoder::FilmDecoder() { QuietLibraries(); }
+FilmDecoder::FilmDecoder(OrderSource source) : orderSource_(source) { QuietLibraries(); }
 
 FilmDecoder::~FilmDecoder() = default;
 
@@ -224,6 +224,11 @@ bool FilmDecoder::Open(const std::string& path) {
         }
 
     if (!ReadIndex()) return false;
+    if (ordering_ != DisplayOrdering::Decode) {
+        bool typed = false;
+        for (int i = 0; i < index_.Packets() && !typed; ++i) typed = index_.Packet(i).type != PictureType::Unknown;
+        if ((!typed || orderSource_ == OrderSource::Decoding) && !LearnOrderByDecoding()) return false;
+    }
     index_.Build(ordering_, trustKeys_);
     if (index_.Length() == 0) return Fail(FilmError::NoFrames);
     broken_.assign(size_t(index_.Packets()), false);
@@ -333,6 +338,73 @@ bool FilmDecoder::ReadIndex() {
     }
     av_parser_close(parser);
     if (r != AVERROR_EOF && index_.Packets() == 0) return Fail(FilmError::NotAFilm, r);
+    return true;
+}
+
+bool FilmDecoder::LearnOrderByDecoding() {
+    // A second decoder sees every packet once, stamped with its decode number;
+    // the order the stamps come back in is the display order. Only the order
+    // and the key pictures matter, not the pictures: it may skip what it can,
+    // and use every core.
+    const AVCodec* codec = dec_->codec;
+    std::unique_ptr<AVCodecContext, CodecFreer> order(avcodec_alloc_context3(codec));
+    if (!order) return Fail(FilmError::OutOfMemory);
+    int r = avcodec_parameters_to_context(order.get(), fmt_->streams[stream_]->codecpar);
+    if (r < 0) return Fail(FilmError::UnsupportedCodec, r);
+    order->thread_count = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    order->thread_type = FF_THREAD_FRAME;
+    order->skip_loop_filter = AVDISCARD_ALL;
+    order->skip_idct = AVDISCARD_ALL;
+    order->width = dec_->width;
+    order->height = dec_->height;
+    order->coded_width = dec_->coded_width;
+    order->coded_height = dec_->coded_height;
+    r = avcodec_open2(order.get(), codec, nullptr);
+    if (r < 0) return Fail(FilmError::UnsupportedCodec, r);
+    r = av_seek_frame(fmt_.get(), stream_, seekStamp_.empty() ? 0 : seekStamp_[0], AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
+    if (r < 0) return Fail(FilmError::NotAFilm, r);
+
+    const int n = index_.Packets();
+    std::vector<int> rank(size_t(n), -1);
+    std::vector<bool> keyPicture(size_t(n), false);
+    int shown = 0;
+    AVFrame* f = frame_.get();
+    auto receive = [&] {
+        while (avcodec_receive_frame(order.get(), f) == 0) {
+            const int64_t stamp = f->pts != AV_NOPTS_VALUE ? f->pts : f->best_effort_timestamp;
+            if (stamp >= 0 && stamp < n && rank[size_t(stamp)] < 0) {
+                rank[size_t(stamp)] = shown++;
+                keyPicture[size_t(stamp)] = f->key_frame || f->pict_type == AV_PICTURE_TYPE_I;
+            }
+            av_frame_unref(f);
+        }
+    };
+    expectedNext_ = 0;
+    while (ReadVideoPacket()) {
+        const int idx = IdentifyPacket();
+        if (idx >= 0 && index_.Packet(idx).usable) {
+            pkt_->pts = idx;
+            pkt_->dts = AV_NOPTS_VALUE;
+            avcodec_send_packet(order.get(), pkt_.get());
+        }
+        av_packet_unref(pkt_.get());
+        receive();
+    }
+    avcodec_send_packet(order.get(), nullptr);
+    receive();
+    // Pictures that never came follow the one decoded before them.
+    for (int i = 0; i < n; ++i) {
+        IndexPacket& p = index_.MutablePacket(i);
+        p.hasPictureOrder = rank[size_t(i)] >= 0;
+        p.pictureOrder = rank[size_t(i)];
+        p.refresh = false;
+        // A key frame is a place to start decoding only when the container
+        // says so and the decoder agrees (some recorders mark every packet).
+        p.parserKey = keyPicture[size_t(i)];
+    }
+    ordering_ = DisplayOrdering::PictureOrder;
+    trustKeys_ = false;
+    streamValid_ = false;
     return true;
 }
 

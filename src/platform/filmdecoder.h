@@ -36,7 +36,13 @@ public:
     // The rate used when the film names none.
     static constexpr double kFallbackFrameRate = 25.0;
 
-    FilmDecoder();
+    // Where the display order of a codec that reorders pictures comes from: the
+    // picture headers (no decoding), or one decode of the whole film at open.
+    // The decode is the way for codecs whose headers say nothing (it is what
+    // the benchmark compares against, and what the tests check the headers by).
+    enum class OrderSource { PictureHeaders, Decoding };
+
+    explicit FilmDecoder(OrderSource source = OrderSource::PictureHeaders);
     ~FilmDecoder();
     FilmDecoder(const FilmDecoder&) = delete;
     FilmDecoder& operator=(const FilmDecoder&) = delete;
@@ -78,6 +84,7 @@ private:
 
     bool Fail(FilmError kind, int ffmpegCode = 0);
     bool ReadIndex();
+    bool LearnOrderByDecoding();
     bool ShowPicture(int picture);
     bool CanContinueTo(int picture, int packet) const;
     bool SeekTo(int packet);
@@ -103,6 +110,7 @@ private:
     bool intraOnly_ = false;
     DisplayOrdering ordering_ = DisplayOrdering::Decode;
     bool trustKeys_ = true;
+    OrderSource orderSource_ = OrderSource::PictureHeaders;
     FilmFailure failure_;
 
     FilmIndex index_;

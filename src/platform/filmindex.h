@@ -57,6 +57,8 @@ public:
 
     int Packets() const { return int(packets_.size()); }
     const IndexPacket& Packet(int i) const { return packets_[size_t(i)]; }
+    // For what is learnt of a packet after it was added (call Build again).
+    IndexPacket& MutablePacket(int i) { return packets_[size_t(i)]; }
     // Pictures in display order.
     int Pictures() const { return int(order_.size()); }
     int PacketOfPicture(int picture) const { return order_[size_t(picture)]; }

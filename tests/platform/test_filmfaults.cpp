@@ -24,6 +24,7 @@ extern "C" {
 #include <vector>
 
 #include "fixtures/fixturefilm.h"
+#include "platform/filmdecoder.h"
 #include "platform/mediaplayer.h"
 #include "platform/videodisplay.h"
 
@@ -350,5 +351,63 @@ TEST(FilmSize, PicturesBeyondTheLimitAreRefusedWithTheirReason) {
     EXPECT_LT(ResidentKb() - before, 40 * 1024);
     EXPECT_FALSE(player.IsOpen());
 }
+
+// The order read from the picture headers is the order the decoder shows, for
+// every kind of group the fixture writer makes; and both ways show the same
+// picture at every position.
+struct OrderFilm {
+    const char* name;
+    const char* codec;
+    int gop, bframes;
+    bool closedGop;
+};
+
+void PrintTo(const OrderFilm& f, std::ostream* os) { *os << f.name; }
+
+const OrderFilm kOrderFilms[] = {
+    {"mpeg4_p_only", "mpeg4", 10, 0, false},
+    {"mpeg4_b2_open", "mpeg4", 10, 2, false},
+    {"mpeg4_b3_closed", "mpeg4", 12, 3, true},
+    {"h264_p_only", "libx264", 10, 0, true},
+    {"h264_b2_open", "libx264", 10, 2, false},
+    {"h264_b3_closed", "libx264", 12, 3, true},
+};
+
+class DisplayOrder : public ::testing::TestWithParam<OrderFilm> {};
+
+TEST_P(DisplayOrder, HeadersAgreeWithTheDecoder) {
+    const OrderFilm& o = GetParam();
+    const std::string path = PathFor(std::string("order_") + o.name);
+    fx::FixtureSpec s = SmallSpec(path, o.codec, 37);
+    s.gop = o.gop;
+    s.bframes = o.bframes;
+    s.closedGop = o.closedGop;
+    ASSERT_TRUE(Write(s));
+    motra::FilmDecoder byHeaders(motra::FilmDecoder::OrderSource::PictureHeaders);
+    motra::FilmDecoder byDecoding(motra::FilmDecoder::OrderSource::Decoding);
+    ASSERT_TRUE(byHeaders.Open(path));
+    ASSERT_TRUE(byDecoding.Open(path));
+    // Opening by the headers decodes the first picture only.
+    EXPECT_EQ(byHeaders.DecodedFrames(), 1);
+    const motra::FilmIndex& a = byHeaders.Index();
+    const motra::FilmIndex& b = byDecoding.Index();
+    ASSERT_EQ(a.Pictures(), b.Pictures());
+    ASSERT_EQ(byHeaders.Length(), 37);
+    ASSERT_EQ(byDecoding.Length(), 37);
+    for (int d = 0; d < a.Pictures(); ++d) EXPECT_EQ(a.PacketOfPicture(d), b.PacketOfPicture(d)) << d;
+    std::vector<int> keysA, keysB;
+    for (const auto& sp : a.SeekPoints()) keysA.push_back(sp.packet);
+    for (const auto& sp : b.SeekPoints()) keysB.push_back(sp.packet);
+    EXPECT_EQ(keysA, keysB);
+    for (int n : {36, 0, 17, 18, 5, 30, 29, 11, 12, 13}) {
+        ASSERT_TRUE(byHeaders.Show(n));
+        ASSERT_TRUE(byDecoding.Show(n));
+        EXPECT_EQ(StampOf(byHeaders.Picture()), n);
+        EXPECT_EQ(StampOf(byDecoding.Picture()), n);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Films, DisplayOrder, ::testing::ValuesIn(kOrderFilms),
+                         [](const ::testing::TestParamInfo<OrderFilm>& i) { return std::string(i.param.name); });
 
 }  // namespace
