@@ -197,10 +197,14 @@ void TForm8::BuildSidePanels() {
     Panel2->setGeometry(14, 288, 105, 73);
     Trendlinie = new QPushButton(QStringLiteral("Trendlinie aus"), Panel2);
     Trendlinie->setGeometry(3, 3, 99, 24);
+    QFont klein = Panel2->font();
+    klein.setPixelSize(11);
     Label2 = new QLabel(QStringLiteral("Stärke der"), Panel2);
-    Label2->setGeometry(4, 32, 60, 16);
+    Label2->setFont(klein);
+    Label2->setGeometry(4, 33, 58, 15);
     Label1 = new QLabel(QStringLiteral("Glättung:"), Panel2);
-    Label1->setGeometry(4, 50, 60, 16);
+    Label1->setFont(klein);
+    Label1->setGeometry(4, 50, 58, 15);
     SpinEdit1 = new QSpinBox(Panel2);
     SpinEdit1->setGeometry(62, 36, 40, 28);
     SpinEdit1->setRange(1, 9);

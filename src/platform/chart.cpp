@@ -103,6 +103,8 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)), l
     plot_->xAxis2->setVisible(false);
     plot_->yAxis2->setVisible(false);
     plot_->setNoAntialiasingOnDrag(true);
+    // Thick lines through thousands of points: segment by segment is many times faster.
+    plot_->setPlottingHint(QCP::phFastPolylines, true);
     left_.axis_ = plot_->yAxis;
     bottom_.axis_ = plot_->xAxis;
     QFont titleFont(QStringLiteral("Arial"));

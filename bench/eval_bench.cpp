@@ -1,0 +1,104 @@
+// Opening the evaluation on a long measurement: from the click on "Auswertung" to the
+// drawn v-t diagram, for 1,000 and 10,000 rows. Printed beside it, as the baseline of
+// the same run, the time of filling as many plain cells into the same kind of grid as
+// the position table holds (rows x 5), so that the figures compare across machines.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+#include <cstdio>
+
+#include "evaluation/unit8.h"
+#include "motraresources.h"
+#include "platform/chart.h"
+#include "platform/messages.h"
+#include "platform/stringgrid.h"
+#include "workbench/forms.h"
+#include "workbench/frameratedit.h"
+#include "workbench/unit1.h"
+
+namespace {
+
+// A thrown ball at 25 frames/s in pixels, every 50th frame without the object.
+void Messung(int rows) {
+    motra::TStringGrid* t = Form1->tabelle1;
+    t->ClearCells();
+    t->SetRowCount(rows + 1);
+    t->SetCell(0, 0, QStringLiteral("Zeit /s"));
+    t->SetCell(1, 0, QStringLiteral("X1 /Pixel"));
+    t->SetCell(2, 0, QStringLiteral("Y1 /Pixel"));
+    for (int r = 1; r <= rows; ++r) {
+        const double s = (r - 1) / 25.0;
+        t->SetCell(0, r, QString::number(s, 'f', 3));
+        if (r % 50 == 0) continue;
+        t->SetCell(1, r, QString::number(20 + 3.0 * r + std::sin(r * 0.7), 'f', 5));
+        t->SetCell(2, r, QString::number(200 - 0.001 * r * r + std::cos(r * 1.3), 'f', 5));
+    }
+    Form1->SpinEdit1->SetValue(25);
+}
+
+// The evaluation window as its closing leaves it.
+void Leeren() {
+    Form8->hide();
+    for (motra::TStringGrid* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a}) {
+        g->ClearCells();
+        g->SetRowCount(1);
+    }
+    Form8->Diagramm->ClearAll();
+    QCoreApplication::processEvents();
+}
+
+double Auswertung(int rows) {
+    Messung(rows);
+    Leeren();
+    QElapsedTimer clock;
+    clock.start();
+    Form1->DiagrammBtn->click();
+    Form8->vt->click();
+    Form8->Diagramm->Repaint();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (Form8->Series1->Count() < rows / 2) std::fprintf(stderr, "v-t has only %d points\n", Form8->Series1->Count());
+    return ms;
+}
+
+double PlainCells(int rows) {
+    motra::TStringGrid grid(5);
+    grid.resize(309, 200);
+    QElapsedTimer clock;
+    clock.start();
+    grid.SetRowCount(rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 5; ++c) grid.SetCell(c, r, QStringLiteral("12.34567"));
+    return clock.nsecsElapsed() / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    motra::DialogSink sink;
+    sink.message = [](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); };
+    sink.question = [](const QString&) { return false; };
+    motra::SetDialogSink(&sink);
+    motra::InitResources();
+    motra::CreateForms();
+    Form1->show();
+    Auswertung(100);  // warm up
+
+    std::printf("%8s %14s %16s %8s %12s\n", "rows", "Auswertung ms", "plain cells ms", "ratio", "us per row");
+    for (int rows : {1000, 10000}) {
+        double best = 1e99;
+        double base = 1e99;
+        for (int i = 0; i < 3; ++i) {
+            best = std::min(best, Auswertung(rows));
+            base = std::min(base, PlainCells(rows));
+        }
+        std::printf("%8d %14.1f %16.1f %8.2f %12.1f\n", rows, best, base, best / base, best * 1000.0 / rows);
+    }
+    Leeren();
+    motra::DestroyForms();
+    motra::SetDialogSink(nullptr);
+    return 0;
+}
