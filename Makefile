@@ -23,6 +23,7 @@ test: build
 bench: build
 	$(BUILD)/bench/seek_bench
 	$(BUILD)/bench/eval_bench
+	$(BUILD)/bench/analysis_bench
 
 # The data-table reader under libFuzzer with AddressSanitizer and UBSan (the test run
 # does the same for 30 s); skipped with a message when clang's fuzzer runtime is missing.

@@ -39,6 +39,12 @@ class Farbfenster {
 public:
     Farbfenster(Farbe referenz, int toleranz);
     bool Leer() const { return leer_; }  // nothing can match (tolerance 0, say)
+    // The lowest and highest passing channel values as picture words (top byte 0
+    // and 255), for tests of many pixels at once; meaningful unless Leer().
+    uint32_t UntenWort() const { return (loR_ << 16) | (loG_ << 8) | loB_; }
+    uint32_t ObenWort() const {
+        return 0xFF000000u | ((loR_ + spanR_) << 16) | ((loG_ + spanG_) << 8) | (loB_ + spanB_);
+    }
     bool Passt(uint32_t argb) const {
         const uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
         return (r - loR_ <= spanR_) & (g - loG_ <= spanG_) & (b - loB_ <= spanB_);

@@ -9,7 +9,11 @@
 //   imGebiet(x, y)  a pixel that belongs to the searched disc (before it is read),
 //   treffer(x, y)   a pixel that matched.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/colour.h"
 #include "core/measurement.h"
@@ -56,6 +60,32 @@ struct KeinAufruf {
     void operator()(int, int) const {}
 };
 
+// Calls treffer(x) for every x in [xa, xb) whose pixel in row passes, left to
+// right. Sixteen pixels are tested at a time where the processor allows it; the
+// result is the same as testing each pixel with Farbfenster::Passt.
+template <class Treffer>
+void ZeileDurchsuchen(const uint32_t* row, int xa, int xb, const Farbfenster& farbe, Treffer&& treffer) {
+    int x = xa;
+#if defined(__SSE2__)
+    const __m128i lo = _mm_set1_epi32(int(farbe.UntenWort()));
+    const __m128i hi = _mm_set1_epi32(int(farbe.ObenWort()));
+    const __m128i zero = _mm_setzero_si128();
+    auto mask4 = [&](const uint32_t* p) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // A byte lies in [lo, hi] exactly when both saturated differences are 0.
+        const __m128i out = _mm_or_si128(_mm_subs_epu8(v, hi), _mm_subs_epu8(lo, v));
+        return unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(out, zero))));
+    };
+    for (; x + 16 <= xb; x += 16) {
+        const unsigned m = mask4(row + x) | (mask4(row + x + 4) << 4) | (mask4(row + x + 8) << 8) |
+                           (mask4(row + x + 12) << 12);
+        for (unsigned bits = m; bits; bits &= bits - 1) treffer(x + std::countr_zero(bits));
+    }
+#endif
+    for (; x < xb; ++x)
+        if (farbe.Passt(row[x])) treffer(x);
+}
+
 // Full search: every pixel of Links <= x < Rechts, Oben <= y < Unten (right and bottom
 // edges excluded), row by row, each read once.
 template <class Treffer = KeinAufruf>
@@ -81,13 +111,11 @@ Begrenzung Vollsuche(const Bildansicht& bild, const Bereich& gebiet, const Farbf
         if (weissPasst) weisseSpalten(gebiet.Links, std::min(xa, gebiet.Rechts), y);
         const uint32_t* row = bild.pixels + size_t(y) * size_t(bild.stride);
         int first = -1, last = -1;
-        for (int x = xa; x < xb; ++x) {
-            if (farbe.Passt(row[x])) {
-                treffer(x, y);
-                if (first < 0) first = x;
-                last = x;
-            }
-        }
+        ZeileDurchsuchen(row, xa, xb, farbe, [&](int x) {
+            treffer(x, y);
+            if (first < 0) first = x;
+            last = x;
+        });
         if (first >= 0) {
             box.Erweitern(first, y);
             box.Erweitern(last, y);

@@ -29,6 +29,7 @@ void FrameSurface::Resize(const QSize& size) {
     picture_ = picture;
     marks_ = marks;
     frameRect_ = frameRect_.intersected(QRect(QPoint(0, 0), s));
+    marksRect_ = marksRect_.intersected(QRect(QPoint(0, 0), s));
 }
 
 void FrameSurface::SetBackground(QColor c) {
@@ -108,12 +109,17 @@ void FrameSurface::SetPixel(int x, int y, uint32_t colour) {
     if (x < 0 || y < 0 || x >= marks_.width() || y >= marks_.height()) return;
     reinterpret_cast<QRgb*>(marks_.scanLine(y))[x] = qRgba(RedOf(colour), GreenOf(colour), BlueOf(colour), 255);
     marked_ = true;
+    marksRect_ = marksRect_.united(QRect(x, y, 1, 1));
 }
 
 void FrameSurface::ClearMarks() {
     if (!marked_) return;
-    marks_.fill(Qt::transparent);
+    // Only the marked part needs clearing (transparent is all bits zero).
+    const QRect r = marksRect_.intersected(QRect(QPoint(0, 0), marks_.size()));
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memset(reinterpret_cast<uint32_t*>(marks_.scanLine(y)) + r.left(), 0, size_t(r.width()) * 4);
     marked_ = false;
+    marksRect_ = QRect();
 }
 
 QImage FrameSurface::Copy(int w, int h) const {

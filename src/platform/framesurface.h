@@ -43,6 +43,9 @@ public:
 
     const QImage& Picture() const { return picture_; }  // frame and background, no marks
     const QImage& Marks() const { return marks_; }       // ARGB32, transparent where unmarked
+    // The part of the marks layer that holds marks (empty with none), so a repaint
+    // composes only that part over the picture.
+    QRect MarksRect() const { return marksRect_; }
 
     // The analyses take the picture for the length of one operation (the "device
     // context"); whoever takes it gives it back.
@@ -56,6 +59,7 @@ private:
     QColor background_;
     QRect frameRect_;      // where the last frame was drawn; empty with none
     bool marked_ = false;  // the marks layer holds anything
+    QRect marksRect_;
     bool held_ = false;
 };
 

@@ -15,7 +15,8 @@ void VideoDisplay::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect r = event->rect();
     p.drawImage(r.topLeft(), surface_.Picture(), r);
-    p.drawImage(r.topLeft(), surface_.Marks(), r);
+    const QRect marked = r.intersected(surface_.MarksRect());
+    if (!marked.isEmpty()) p.drawImage(marked.topLeft(), surface_.Marks(), marked);
 }
 
 void VideoDisplay::resizeEvent(QResizeEvent* event) {

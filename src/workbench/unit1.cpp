@@ -316,9 +316,12 @@ void TForm1::BuildSidePanels() {
 
 void TForm1::SetGefunden(bool found) {
     nichtGefunden_ = !found;
-    QPalette p = Panel5->palette();
-    p.setColor(QPalette::Window, found ? QColor(0, 128, 0) : QColor(255, 0, 0));
-    Panel5->setPalette(p);
+    const QColor colour = found ? QColor(0, 128, 0) : QColor(255, 0, 0);
+    if (Panel5->palette().color(QPalette::Window) != colour) {
+        QPalette p = Panel5->palette();
+        p.setColor(QPalette::Window, colour);
+        Panel5->setPalette(p);
+    }
     if (Panel5Caption) Panel5Caption->setText(found ? QStringLiteral("erkannt") : QStringLiteral("nicht erkannt"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The main window: the video measurement workbench.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
@@ -330,4 +331,7 @@ private:
     bool AbbruchVerlangt() const;
     void DrawCentreMark(motra::core::Point c, uint32_t resultColour);
     bool analyseLaeuft_ = false;
+    void Anzeigenzeichnen(bool an);  // lets the table, video and result windows redraw, or not
+    QElapsedTimer anzeigeTakt_;      // since they last redrew during a run
+    static constexpr int kAnzeigeTaktMs = 40;
 };

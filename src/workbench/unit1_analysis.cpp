@@ -6,6 +6,7 @@
 // the marks drawn on the video window, so a white cross of the last frame is never
 // found nor adopted as a colour.
 #include <QApplication>
+#include <QEventLoop>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "platform/messages.h"
 #include "platform/pause.h"
 #include "platform/sound.h"
+#include "platform/stringgrid.h"
 #include "workbench/canvasimage.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
@@ -212,7 +214,28 @@ void TForm1::Fundanzeige(bool gefunden) {
     if (!gefunden) motra::Sound(QStringLiteral("sndfehler"));
 }
 
-void TForm1::Bremse() { motra::Pause(ScrollBarBremse->value()); }
+void TForm1::Bremse() {
+    // During a run the table, the video window and the result window are redrawn
+    // 25 times a second, not after every frame: drawing them costs more than
+    // searching a frame, and no eye follows more.
+    const bool zeichnen = !anzeigeTakt_.isValid() || anzeigeTakt_.elapsed() >= kAnzeigeTaktMs;
+    if (zeichnen) Anzeigenzeichnen(true);
+    // Without a slow-down the pass over pending events is all that is wanted: a
+    // timed wait of 0 ms would still spin until the millisecond count moves on.
+    const int ms = ScrollBarBremse->value();
+    if (ms <= 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    else
+        motra::Pause(ms);
+    if (zeichnen && analyseLaeuft_) {
+        Anzeigenzeichnen(false);
+        anzeigeTakt_.start();
+    }
+}
+
+void TForm1::Anzeigenzeichnen(bool an) {
+    for (QWidget* w : std::initializer_list<QWidget*>{tabelle1, Form3, Form4}) w->setUpdatesEnabled(an);
+}
 
 bool TForm1::AbbruchVerlangt() const { return Abbruch || motra::ProgramClosing(); }
 
@@ -319,6 +342,7 @@ void TForm1::FilmAnalyseBtnClick() {
     }
     Suchfarbe1 = Klickfarbe1;
     Bedienungsperre(true);
+    anzeigeTakt_.invalidate();
 
     if (Strategie() == 0)
         EinfacheSuche1();
@@ -334,6 +358,7 @@ void TForm1::FilmAnalyseBtnClick() {
     Panel5->hide();
     Bedienungsperre(false);
     analyseLaeuft_ = false;
+    Anzeigenzeichnen(true);
 }
 
 void TForm1::EinfacheSuche1() {

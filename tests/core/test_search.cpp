@@ -278,3 +278,33 @@ TEST(SecondSearch, SizesAndEdges) {
 }
 
 }  // namespace
+
+namespace {
+
+// The row scan that tests many pixels at once agrees with the single test, at every
+// offset and length (the tail that is not a multiple of sixteen included).
+TEST(FullSearch, RowScanAgreesWithTheSingleTest) {
+    std::vector<uint32_t> row(101);
+    uint32_t seed = 12345;
+    for (auto& p : row) {
+        seed = seed * 1103515245u + 12345u;
+        // Values near the reference so that both sides of every bound occur.
+        const uint32_t r = 190 + (seed >> 8) % 21, g = 20 + (seed >> 16) % 21, b = 20 + (seed >> 24) % 21;
+        p = (seed & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    }
+    for (int t : {1, 5, 9, 10, 11}) {
+        const Farbfenster f({200, 30, 30}, t);
+        for (int xa = 0; xa < 20; ++xa)
+            for (int xb = xa; xb <= 101; xb += 7) {
+                std::vector<int> fast, slow;
+                ZeileDurchsuchen(row.data(), xa, xb, f, [&](int x) { fast.push_back(x); });
+                for (int x = xa; x < xb; ++x)
+                    if (Farbtest(Farbe{int((row[x] >> 16) & 0xFF), int((row[x] >> 8) & 0xFF), int(row[x] & 0xFF)},
+                                 {200, 30, 30}, t))
+                        slow.push_back(x);
+                ASSERT_EQ(fast, slow) << "t " << t << " from " << xa << " to " << xb;
+            }
+    }
+}
+
+}  // namespace
