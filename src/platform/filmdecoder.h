@@ -56,7 +56,9 @@ public:
     double FrameRate() const { return frameRate_; }
     QSize Size() const { return size_; }
 
-    // Makes frame n (0 ... Length() - 1) the current picture.
+    // Makes frame n (0 ... Length() - 1) the current picture: its own, or when
+    // it does not decode the last good one before it, or grey. False only for
+    // an n outside the film.
     bool Show(int n);
     int Shown() const { return shownSlot_; }
     // The current frame, RGB32 at the film's natural size.
