@@ -126,6 +126,22 @@ PictureType StartCodeType(AVCodecID id, const uint8_t* data, int size) {
     return PictureType::Unknown;
 }
 
+// Whether MPEG-4 data carries the user data of an encoder that packs a B-frame
+// with the picture before it ("DivX503b1393p": the closing 'p'). Such films
+// hold one picture header per packet no longer, so their order is learnt by
+// decoding.
+bool SaysPackedFrames(const uint8_t* data, int size) {
+    static constexpr char kTag[] = "DivX";
+    for (int i = 0; i + 4 <= size; ++i) {
+        if (std::memcmp(data + i, kTag, 4) != 0) continue;
+        int end = i + 4;
+        while (end < size && data[end] != 0) ++end;
+        if (data[end - 1] == 'p') return true;
+        i = end;
+    }
+    return false;
+}
+
 bool HasOwnTypeReader(AVCodecID id) {
     return id == AV_CODEC_ID_MPEG4 || id == AV_CODEC_ID_MPEG1VIDEO || id == AV_CODEC_ID_MPEG2VIDEO;
 }
@@ -227,7 +243,8 @@ bool FilmDecoder::Open(const std::string& path) {
     if (ordering_ != DisplayOrdering::Decode) {
         bool typed = false;
         for (int i = 0; i < index_.Packets() && !typed; ++i) typed = index_.Packet(i).type != PictureType::Unknown;
-        if ((!typed || orderSource_ == OrderSource::Decoding) && !LearnOrderByDecoding()) return false;
+        if ((!typed || packedFrames_ || orderSource_ == OrderSource::Decoding) && !LearnOrderByDecoding())
+            return false;
     }
     index_.Build(ordering_, trustKeys_);
     if (index_.Length() == 0) return Fail(FilmError::NoFrames);
@@ -294,6 +311,8 @@ bool FilmDecoder::ReadIndex() {
     if (id == AV_CODEC_ID_H264 && st->codecpar->extradata_size > 4 && st->codecpar->extradata[0] == 1)
         lengthSize = (st->codecpar->extradata[4] & 3) + 1;
     const double slotsPerUnit = av_q2d(st->time_base) * frameRate_;
+    if (id == AV_CODEC_ID_MPEG4 && SaysPackedFrames(st->codecpar->extradata, st->codecpar->extradata_size))
+        packedFrames_ = true;
 
     int r = 0;
     while ((r = av_read_frame(fmt_.get(), pkt_.get())) >= 0) {
@@ -311,6 +330,8 @@ bool FilmDecoder::ReadIndex() {
             if (palette && paletteSize > 0) palettes_[idx].assign(palette, palette + paletteSize);
             if (e.usable && HasOwnTypeReader(id) && ordering_ != DisplayOrdering::Decode) {
                 e.type = StartCodeType(id, p->data, p->size);
+                if (id == AV_CODEC_ID_MPEG4 && idx < 4 && SaysPackedFrames(p->data, std::min(p->size, 4096)))
+                    packedFrames_ = true;
                 e.parserKey = e.type == PictureType::Intra;
             } else if (parser && e.usable) {
                 uint8_t* out = nullptr;

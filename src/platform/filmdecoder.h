@@ -113,6 +113,7 @@ private:
     DisplayOrdering ordering_ = DisplayOrdering::Decode;
     bool trustKeys_ = true;
     OrderSource orderSource_ = OrderSource::PictureHeaders;
+    bool packedFrames_ = false;  // MPEG-4 with B-frames packed into the packet before
     FilmFailure failure_;
 
     FilmIndex index_;

@@ -410,4 +410,25 @@ TEST_P(DisplayOrder, HeadersAgreeWithTheDecoder) {
 INSTANTIATE_TEST_SUITE_P(Films, DisplayOrder, ::testing::ValuesIn(kOrderFilms),
                          [](const ::testing::TestParamInfo<OrderFilm>& i) { return std::string(i.param.name); });
 
+// A film whose encoder says it packs B-frames into the packet before holds
+// more than one picture header in a packet: its order is learnt by decoding,
+// and every position still shows its own picture.
+TEST(DisplayOrderPacked, IsLearntByDecoding) {
+    const std::string path = PathFor("mpeg4_tagged_packed");
+    fx::FixtureSpec s = SmallSpec(path, "mpeg4", 30);
+    s.gop = 10;
+    s.bframes = 2;
+    ASSERT_TRUE(Write(s));
+    ASSERT_TRUE(fx::TagAsPackedFrames(path));
+    motra::FilmDecoder decoder;
+    ASSERT_TRUE(decoder.Open(path));
+    EXPECT_GE(decoder.DecodedFrames(), 1);
+    ASSERT_EQ(decoder.Length(), 30);
+    // The ordering decode is a second decoder's: the count is of pictures shown.
+    for (int n : {0, 1, 2, 3, 29, 15, 14, 9, 10, 11}) {
+        ASSERT_TRUE(decoder.Show(n));
+        EXPECT_EQ(StampOf(decoder.Picture()), n) << n;
+    }
+}
+
 }  // namespace
