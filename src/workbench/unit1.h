@@ -334,4 +334,7 @@ private:
     void Anzeigenzeichnen(bool an);  // lets the table, video and result windows redraw, or not
     QElapsedTimer anzeigeTakt_;      // since they last redrew during a run
     static constexpr int kAnzeigeTaktMs = 40;
+    // The colour panel's height in the two layouts: the action panel sits 5 below it.
+    static constexpr int kPanel7HoeheProfi = 180;
+    static constexpr int kPanel7HoeheStart = 108;
 };

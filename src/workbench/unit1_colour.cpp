@@ -67,6 +67,13 @@ QLabel* BoldLabel(QWidget* parent, const QString& text, QPoint at) {
 }  // namespace
 
 void TForm1::BuildColourPanel() {
+    // The colour panel, the search settings and the action panel lie below the
+    // screen area the result window covers during an analysis (it stands at
+    // (381, 50) on top of everything), so "Abbrechen" and the found indicator stay
+    // in view. The action panel follows the colour panel's height in both layouts.
+    Panel7->setGeometry(390, 320, 380, kPanel7HoeheProfi);
+    Sucheinst->setGeometry(798, 320, 200, 270);
+    Panel10->move(390, Panel10->y());
     Objektfarbe = new QGroupBox(QStringLiteral("Objektfarbe"), Panel7);
     Objektfarbe->setGeometry(8, 8, 161, 153);
     Image4 = new TCanvasImage(Objektfarbe, QSize(149, 97));
@@ -100,27 +107,28 @@ void TForm1::BuildColourPanel() {
     connect(CheckBox11, &QCheckBox::clicked, this, &TForm1::CheckBox11Click);
 
     LabelFarbToleranz = new QLabel(QStringLiteral("max. Farbtoleranz:"), Panel7);
-    LabelFarbToleranz->move(10, 170);
-    LabelFarbToleranz->adjustSize();
+    // The caption wraps where the font leaves it no room on one line.
+    LabelFarbToleranz->setWordWrap(true);
+    LabelFarbToleranz->setGeometry(176, 4, 112, 32);
     FarbToleranz = new QSpinBox(Panel7);
     FarbToleranz->setObjectName(QStringLiteral("FarbToleranz"));
     FarbToleranz->setRange(0, 255);
     FarbToleranz->setValue(40);
-    FarbToleranz->setGeometry(118, 166, 54, 24);
+    FarbToleranz->setGeometry(290, 8, 50, 24);
 
     AnalyseBtn = new QPushButton(QStringLiteral("Bildanalyse"), Panel7);
-    AnalyseBtn->setGeometry(8, 198, 80, 28);
+    AnalyseBtn->setGeometry(176, 38, 80, 26);
     AnalyseBtn->setToolTip(QStringLiteral("Standbildanalyse"));
     connect(AnalyseBtn, &QPushButton::clicked, this, &TForm1::AnalyseBtnClick);
     // The search rectangle's button; what it does belongs to the video window's clicks.
     suchbereicheinschraenken = new QPushButton(QStringLiteral("Suchgebiet"), Panel7);
     suchbereicheinschraenken->setObjectName(QStringLiteral("suchbereicheinschraenken"));
-    suchbereicheinschraenken->setGeometry(92, 198, 80, 28);
+    suchbereicheinschraenken->setGeometry(260, 38, 80, 26);
     suchbereicheinschraenken->setToolTip(QStringLiteral(
         "Suchfläche einschränken (Falls Ihr zu verfolgendes Objekt nicht den ganzen Bildbereich ausnutzt)"));
 
     AbbrechenBtn = new QPushButton(QStringLiteral("Abbrechen"), Panel7);
-    AbbrechenBtn->setGeometry(8, 236, 80, 40);
+    AbbrechenBtn->setGeometry(176, 68, 80, 32);
     AbbrechenBtn->setToolTip(QStringLiteral("Filmanalyse abbrechen"));
     QFont red = AbbrechenBtn->font();
     red.setBold(true);
@@ -131,13 +139,13 @@ void TForm1::BuildColourPanel() {
     AbbrechenBtn->hide();
     connect(AbbrechenBtn, &QPushButton::clicked, this, &TForm1::AbbrechenBtnClick);
 
-    Panel5->setGeometry(92, 236, 80, 40);
+    Panel5->setGeometry(260, 68, 80, 32);
     Panel5->setFrameShape(QFrame::Panel);
     Panel5Objekt = new QLabel(QStringLiteral("Objekt"), Panel5);
-    Panel5Objekt->setGeometry(0, 2, 80, 16);
+    Panel5Objekt->setGeometry(0, 1, 80, 14);
     Panel5Objekt->setAlignment(Qt::AlignHCenter);
     Panel5Caption = new QLabel(QStringLiteral("erkannt"), Panel5);
-    Panel5Caption->setGeometry(0, 20, 80, 16);
+    Panel5Caption->setGeometry(0, 15, 80, 16);
     Panel5Caption->setAlignment(Qt::AlignHCenter);
     QFont bold = Panel5Caption->font();
     bold.setBold(true);
@@ -244,6 +252,7 @@ void TForm1::MenueStarteinstellungenClick() {
     MenueStarteinstellungen->setChecked(true);
     MenueProfieinstellungen->setChecked(false);
     Panel10->move(Panel10->x(), 433);
+    Panel7->resize(Panel7->width(), kPanel7HoeheStart);
     Objektfarbe->resize(Objektfarbe->width(), 75);
     Image4->hide();
     Image5->show();
@@ -257,6 +266,7 @@ void TForm1::MenueProfieinstellungenClick() {
     MenueProfieinstellungen->setChecked(true);
     MenueStarteinstellungen->setChecked(false);
     Panel10->move(Panel10->x(), 505);
+    Panel7->resize(Panel7->width(), kPanel7HoeheProfi);
     Objektfarbe->resize(Objektfarbe->width(), 153);
     Image4->show();
     Image5->hide();

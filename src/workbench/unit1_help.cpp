@@ -29,7 +29,7 @@ QToolButton* MakeHelpButton(QWidget* panel, QPoint at) {
 // indicator), and at the end of the action panel.
 void TForm1::BuildHelp() {
     BitBtn2 = MakeHelpButton(Sucheinst, QPoint(Sucheinst->width() - 33, Sucheinst->height() - 33));
-    BitBtn5 = MakeHelpButton(Panel7, QPoint(Panel7->width() - 33, 233));
+    BitBtn5 = MakeHelpButton(Panel7, QPoint(Panel7->width() - 33, 6));
     // The action panel's three buttons fill its width: it grows by the button.
     Panel10->resize(Panel10->width() + 30, Panel10->height());
     BitBtn6 = MakeHelpButton(Panel10, QPoint(Panel10->width() - 29, 4));
