@@ -65,9 +65,11 @@ bool IsNumberCell(std::string_view text);
 bool HasDataTableEnding(std::string_view fileName);
 
 // Bounds of what an import accepts, so a hostile file can neither exhaust memory
-// nor hang the table: more bytes or lines than this are no data table of ours.
+// nor hang the window: more bytes or lines than this are no data table of ours.
+// 20000 rows are a film of over 13 minutes at 25 frames per second, and the
+// evaluation still fills its tables from them in a second or two.
 inline constexpr std::size_t kMaxDataTableBytes = 16u * 1024u * 1024u;
-inline constexpr std::size_t kMaxDataTableLines = 100000;
+inline constexpr std::size_t kMaxDataTableLines = 20000;
 
 // Lines a data table needs: the header and three rows.
 inline constexpr std::size_t kMinDataTableLines = 4;
