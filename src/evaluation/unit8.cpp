@@ -65,6 +65,9 @@ TForm8::TForm8(QWidget* parent) : QMainWindow(parent) {
     BuildSidePanels();
     BuildChart();
     BuildTables();
+    ConnectMenus();
+    ConnectExport();
+    ConnectImport();
 
     // The window previews keys before its controls and hears clicks on its own
     // surface: one application-wide filter sees them all.

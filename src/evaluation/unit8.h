@@ -38,7 +38,9 @@ class TStringGrid;
 
 namespace motra::core {
 class TextTable;
+enum class DiagramLevel;
 }
+class TForm1;
 
 class TForm8 : public QMainWindow {
     Q_OBJECT
@@ -88,6 +90,31 @@ public:
 
     // --- diagram choice: taken over from the main window at every opening (unit8_menus.cpp)
     void Menueuebernahme();
+
+    // --- diagram choice, export, import and closing (unit8_menus.cpp, unit8_export.cpp,
+    // unit8_import.cpp, unit8_close.cpp)
+    // The five level items: each ticks its level and offers its buttons, then passes
+    // the level to the main window's menu.
+    void Menue1dim_stClick();
+    void Menue1dim_stvtClick();
+    void Menue2dimKoordinatenClick();
+    void MenueKoordinatenvClick();
+    void MenueKoordinatenvaClick();
+    void Beenden1Click();  // "Sch&ließen"
+    // "&Export" and "&Speichern": text or CSV to the clipboard and on request to a file,
+    // or the tables into a new workbook.
+    void SpeedButton1Click();
+    void ExcelSpeichern();
+    void SaveDialog1Close();  // the save dialog closed: this window comes to the front
+    // The export text of the position table as it stands: tab format or CSV.
+    QByteArray Exporttext(bool csv) const;
+    // "Datentabelle öffnen": reads a data table into the main window's table and
+    // evaluates it; a file that cannot be used changes nothing.
+    void DatentabelleoeffnenClick();
+    // Empties the window and shows the windows of the mode the user was working in.
+    void FormClose();
+    // Where "zu Excel" writes its workbooks ("Motra" in the documents folder).
+    QString Arbeitsmappenordner;
 
     // --- controls (names of the layout)
     QGroupBox* GroupBox1 = nullptr;  // "Diagramme"
@@ -164,8 +191,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;  // runs FormClose, then hides
 
 private:
+    // unit8_menus.cpp, unit8_export.cpp, unit8_import.cpp: connecting their handlers.
+    void ConnectMenus();
+    void ConnectExport();
+    void ConnectImport();
+    void ApplyLevel(motra::core::DiagramLevel level);
+    QAction* LevelItem(motra::core::DiagramLevel level) const;
+    void LevelClick(motra::core::DiagramLevel level, void (TForm1::*mainHandler)());
     void BuildDiagramButtons();
     void BuildPhaseButtons();
     void BuildSidePanels();

@@ -103,6 +103,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     BuildMenus();
+    ConnectDatentabelle();
     BuildSettingsMenus();
     BuildHelp();
     FormCreate();

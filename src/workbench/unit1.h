@@ -97,6 +97,10 @@ public:
     // --- opening the evaluation (unit1_auswertung.cpp); the evaluation window passes
     // itself as Sender after it opened a data table
     void DiagrammBtnClick(QObject* Sender);
+    // "Datentabelle öffnen" (unit1_import.cpp): marks the table as opened from here,
+    // then lets the evaluation window read it.
+    void DatentabelleoeffnenClick();
+    void ConnectDatentabelle();
 
     // --- state shared with the other windows
     QString Filmname;

@@ -136,6 +136,7 @@ private slots:
         if (Form8->Trendlinie->text() != QLatin1String("Trendlinie aus")) Form8->TrendlinieClick();
         Form8->SpinEdit1->setValue(5);
         Form1->Auswertungsquelle = 0;
+        Form1->MenueKoordinatenvaClick();  // the diagram choice of the start
         Form1->Tabellenstufe = 0;
         Form1->Eichfaktor = 1.0;
         Form1->EvalEichfaktor = 1.0;
@@ -323,6 +324,8 @@ private slots:
         QFETCH(Punkte, punkte);
         QFETCH(Punkte, linie);
         QFETCH(bool, glaettung);
+        // "s - t" is offered only by the one-dimensional diagram choices.
+        if (knopf == QLatin1String("st")) Form1->Menue1dim_stvtClick();
         Beispieltabelle();
         Auswertung();
         QRadioButton* b = Knopf(knopf);

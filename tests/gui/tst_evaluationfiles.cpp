@@ -1,0 +1,501 @@
+// The evaluation window's diagram choice and menus, export, import of a data table
+// and closing, driven through its menus and buttons.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include "evaluation/unit8.h"
+#include "guitestsupport.h"
+#include "platform/chart.h"
+#include "platform/messages.h"
+#include "platform/shellopen.h"
+#include "platform/stringgrid.h"
+#include "workbench/forms.h"
+#include "workbench/unit1.h"
+#include "workbench/unit3.h"
+#include "workbench/unit4.h"
+#include "workbench/unit6.h"
+#include "zipentry.h"
+
+using namespace motra::guitest;
+namespace fx = motra::fixtures;
+
+namespace {
+
+// A measurement of eight frames at 25 per second with the third frame missing.
+QByteArray SampleTable(const char* unit, bool comma = true) {
+    QByteArray t = QByteArray("t/(s)\tx/(") + unit + ")\ty/(" + unit + ")\r\n";
+    for (int i = 0; i < 8; ++i) {
+        if (i == 2) {
+            t += "\t\t\r\n";
+            continue;
+        }
+        QByteArray row = QByteArray::number(i * 0.04, 'f', 2) + '\t' + QByteArray::number(0.5 + 0.125 * i) +
+                         '\t' + QByteArray::number(2.0 - 0.0625 * i * i) + "\r\n";
+        if (comma) row.replace('.', ',');
+        t += row;
+    }
+    return t;
+}
+
+QStringList GridTexts(const motra::TStringGrid* g) {
+    QStringList out;
+    for (int r = 0; r < g->RowCount(); ++r)
+        for (int c = 0; c < g->ColCount(); ++c) out << g->Cell(c, r);
+    return out;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+}  // namespace
+
+class TestEvaluationFiles : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Workbench> wb;
+    motra::DialogSink sink;
+    QStringList messages;
+    QStringList questions;
+    bool answerYes = false;
+    QStringList openAnswers;
+    QString saveAnswer;
+    struct SaveCall {
+        QString filters;
+        int index;
+        QString suffix;
+    };
+    QList<SaveCall> saveCalls;
+    QStringList shellOpened;
+    bool shellAnswer = true;
+    QString dir;
+    QString film;
+    int fileNo = 0;
+
+    QString Write(const QByteArray& bytes, const QString& ending = QStringLiteral(".txt")) {
+        const QString path = dir + QStringLiteral("/t%1").arg(++fileNo) + ending;
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+        return path;
+    }
+    QString Folder(const QString& name) {
+        QDir(dir).mkpath(name);
+        return dir + QLatin1Char('/') + name;
+    }
+    // Opens a file through the evaluation window's own menu item.
+    void OpenInEvaluation(const QString& path) {
+        openAnswers << path;
+        QVERIFY(Form8->Datentabelleoeffnen1->isEnabled());
+        Form8->Datentabelleoeffnen1->trigger();
+    }
+    void OpenFromMainWindow(const QString& path) {
+        openAnswers << path;
+        Form1->Datentabelleoeffnen->trigger();
+    }
+    void Export(QRadioButton* format) {
+        format->setChecked(true);
+        QTest::mouseClick(Form8->SpeedButton1, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() {
+        wb = std::make_unique<Workbench>();
+        dir = wb->Dir();
+        fx::FixtureSpec spec;
+        spec.codec = "mjpeg";
+        spec.width = 320;
+        spec.height = 240;
+        spec.frames = 10;
+        spec.centre = [](int f) { return std::pair<int, int>{60 + 4 * f, 120}; };
+        spec.radius = 10;
+        film = MakeFilm(dir, QStringLiteral("film.avi"), spec);
+        QVERIFY(!film.isEmpty());
+        sink.message = [this](const QString& t) { messages << t; };
+        sink.question = [this](const QString& t) {
+            questions << t;
+            return answerYes;
+        };
+        sink.openFile = [this](const QString&) { return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst(); };
+        sink.saveFileAs = [this](const QString& f, int i, const QString& s) {
+            saveCalls.push_back({f, i, s});
+            return saveAnswer;
+        };
+        motra::SetDialogSink(&sink);
+        motra::SetShellOpenObserver([this](const QString& t) {
+            shellOpened << t;
+            return shellAnswer;
+        });
+        Form8->Arbeitsmappenordner = dir + QStringLiteral("/Mappen");
+    }
+    void cleanupTestCase() {
+        motra::SetShellOpenObserver(nullptr);
+        wb.reset();
+    }
+    void init() {
+        if (Form8->isVisible()) Form8->close();
+        messages.clear();
+        questions.clear();
+        answerYes = false;
+        openAnswers.clear();
+        saveAnswer.clear();
+        saveCalls.clear();
+        shellOpened.clear();
+        shellAnswer = true;
+        Form1->EvalEichfaktor = 1.0;
+        Form1->Tabellenstufe = 2;
+        Form1->TabelleAusDatei = 0;
+        Form1->MenueKoordinatenvaClick();
+    }
+
+    // ---- diagram choice and menus
+
+    void levelIsTakenOverAtOpening() {
+        Form1->MenueKoordinaten->trigger();
+        OpenInEvaluation(Write(SampleTable("m")));
+        QVERIFY(Form8->isVisible());
+        QVERIFY(Form8->Menue2dimKoordinaten->isChecked());
+        QVERIFY(Form8->Menue2dim->menuAction()->isChecked());
+        QVERIFY(!Form8->Menue1dim->menuAction()->isChecked());
+        for (QAction* a : {Form8->Menue1dim_st, Form8->Menue1dim_stvt, Form8->MenueKoordinatenv,
+                           Form8->MenueKoordinatenva})
+            QVERIFY(!a->isChecked());
+        QVERIFY(!Form8->XY->isHidden() && !Form8->xt->isHidden() && !Form8->yt->isHidden());
+        for (QWidget* w : std::initializer_list<QWidget*>{Form8->st, Form8->vt, Form8->vxt, Form8->vyt,
+                                                          Form8->at, Form8->axt, Form8->ayt, Form8->Bevel2,
+                                                          Form8->Bevel3})
+            QVERIFY(w->isHidden());
+        QVERIFY(!Form8->Bevel1->isHidden());
+    }
+
+    void levelChosenInTheEvaluationReachesTheMainWindow() {
+        Form1->Tabellenstufe = 0;
+        OpenInEvaluation(Write(SampleTable("m")));
+        QVERIFY(Form8->at->isEnabled());
+        // Clicked on its caption: a radio button takes clicks on its mark and text only.
+        QTest::mouseClick(Form8->at, Qt::LeftButton, {}, QPoint(6, Form8->at->height() / 2));
+        QVERIFY(Form8->at->isChecked());
+        Form8->Menue1dim_st->trigger();
+        // The a-t diagram stays selected though hidden; only x-y and s-t are offered.
+        QVERIFY(Form8->at->isChecked());
+        QVERIFY(Form8->at->isHidden());
+        QVERIFY(!Form8->XY->isHidden() && !Form8->st->isHidden());
+        QVERIFY(Form8->xt->isHidden() && Form8->vt->isHidden());
+        QVERIFY(Form8->Menue1dim_st->isChecked() && !Form8->MenueKoordinatenva->isChecked());
+        QVERIFY(Form8->Menue1dim->menuAction()->isChecked());
+        QVERIFY(!Form8->Menue2dim->menuAction()->isChecked());
+        QVERIFY(Form1->Menue1dim_st->isChecked() && !Form1->MenueKoordinatenva->isChecked());
+        QVERIFY(Form1->Menue1dim->menuAction()->isChecked());
+        // The level already ticked changes nothing in either window.
+        Form8->Menue1dim_st->trigger();
+        QVERIFY(Form8->Menue1dim_st->isChecked() && Form1->Menue1dim_st->isChecked());
+        Form8->Menue1dim_stvt->trigger();
+        QVERIFY(!Form8->vt->isHidden() && Form8->vxt->isHidden() && !Form8->Bevel2->isHidden());
+        QVERIFY(Form1->Menue1dim_stvt->isChecked());
+        // A level chosen in the main window reaches the evaluation only at its next opening.
+        Form1->MenueKoordinatenv->trigger();
+        QVERIFY(Form8->Menue1dim_stvt->isChecked());
+        QVERIFY(Form8->vxt->isHidden());
+    }
+
+    void shortcutsOfTheMenus() {
+        QCOMPARE(Form8->Speichern1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(Form8->Beenden1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(Form8->MotraHilfe1->shortcut(), QKeySequence(Qt::Key_F1));
+        OpenInEvaluation(Write(SampleTable("m")));
+        Form8->MotraHilfe1->trigger();
+        QCOMPARE(shellOpened.size(), 1);
+        QVERIFY(shellOpened[0].endsWith(QStringLiteral("index.html")));
+        Form8->Beenden1->trigger();
+        QVERIFY(!Form8->isVisible());
+    }
+
+    void gridKeysFilterAndRedraw() {
+        OpenInEvaluation(Write(SampleTable("m")));
+        QTest::mouseClick(Form8->xt, Qt::LeftButton, {}, QPoint(6, Form8->xt->height() / 2));
+        QVERIFY(Form8->xt->isChecked());
+        QCOMPARE(Form8->Series1->YValue(0), 0.5);
+        motra::TStringGrid* g = Form8->Tabelle1;
+        Form8->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form8));
+        g->setCurrentCell(1, 2);  // x of the first row
+        g->setFocus();
+        QTRY_VERIFY(g->hasFocus());
+        // "," becomes ".", a letter is dropped; every released key redraws.
+        for (const char c : std::string("7,2x5")) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : g;
+            QTest::keyClick(target, c);
+        }
+        QCOMPARE(g->Cell(2, 1), QStringLiteral("7.25"));
+        QCOMPARE(Form8->Series1->YValue(0), 7.25);
+        // The derived tables are not computed anew from an edited cell.
+        QCOMPARE(Form8->Tabelle1->Cell(4, 1), QStringLiteral("0"));
+    }
+
+    void ctrlQClosesTheWindow() {
+        OpenInEvaluation(Write(SampleTable("m")));
+        Form8->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form8));
+        QTest::keyClick(Form8, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!Form8->isVisible());
+    }
+
+    // ---- export
+
+    void textExportBytesClipboardAndFile() {
+        OpenInEvaluation(Write(SampleTable("m")));
+        answerYes = true;
+        saveAnswer = dir + QStringLiteral("/export.txt");
+        Export(Form8->RadioButton1);
+        // The table came in metres: it goes out in metres though the factor is 1.0.
+        const QByteArray want =
+            "t/(s)\tx/(m)\ty/(m)\r\n0\t0,5\t2\r\n0,04\t0,625\t1,9375\r\n\t\t\r\n0,12\t0,875\t1,4375\r\n"
+            "0,16\t1\t1\r\n0,2\t1,125\t0,4375\r\n0,24\t1,25\t-0,25\r\n0,28\t1,375\t-1,0625\r\n";
+        QCOMPARE(FileBytes(saveAnswer), want);
+        QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), want);
+        QCOMPARE(questions, QStringList{QStringLiteral(
+                                "Soll die Tabelle außer in der Zwischenablage noch in einer Datei gespeichert werden?")});
+        QCOMPARE(saveCalls.size(), 1);
+        QCOMPARE(saveCalls[0].filters, QStringLiteral("Excel(*.txt);;Daten(*.csv)"));
+        QCOMPARE(saveCalls[0].index, 1);
+        QCOMPARE(saveCalls[0].suffix, QStringLiteral("txt"));
+        QVERIFY(messages.isEmpty());
+        QVERIFY(Form8->isVisible());
+    }
+
+    void csvExportInPixelsAndNoFileOnNo() {
+        OpenInEvaluation(Write(SampleTable("Pixel")));
+        answerYes = false;
+        Export(Form8->RadioButton2);
+        const QByteArray want =
+            "t/(s);x/(Pixel);y/(Pixel)\r\n0;0.5;2\r\n0.04;0.625;1.9375\r\n;;\r\n0.12;0.875;1.4375\r\n"
+            "0.16;1;1\r\n0.2;1.125;0.4375\r\n0.24;1.25;-0.25\r\n0.28;1.375;-1.0625\r\n";
+        QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), want);
+        QVERIFY(saveCalls.isEmpty());
+        // Yes, then a cancelled dialog: the clipboard keeps the text, no message.
+        answerYes = true;
+        QGuiApplication::clipboard()->clear();
+        Form8->Speichern1->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), want);
+        QCOMPARE(saveCalls.size(), 1);
+        QCOMPARE(saveCalls[0].index, 2);
+        QCOMPARE(saveCalls[0].suffix, QStringLiteral("csv"));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void failedSaveIsReportedAndTheOldFileStays() {
+        OpenInEvaluation(Write(SampleTable("m")));
+        answerYes = true;
+        saveAnswer = dir + QStringLiteral("/kein/ordner/export.txt");
+        Export(Form8->RadioButton1);
+        QCOMPARE(messages, QStringList{QStringLiteral("Fehler beim Dateispeichern")});
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("t/(s)\tx/(m)")));
+    }
+
+    void workbookFollowsTheTableLevel() {
+        Form1->Tabellenstufe = 1;
+        OpenInEvaluation(Write(SampleTable("m")));
+        Export(Form8->RadioButton3);
+        QVERIFY(messages.isEmpty());
+        QVERIFY(Form8->Label3->isHidden());
+        QCOMPARE(shellOpened.size(), 1);
+        const QString book = shellOpened[0];
+        QVERIFY(book.startsWith(Form8->Arbeitsmappenordner + QStringLiteral("/Auswertung-")));
+        const std::string sheet = ReadZipEntry(book.toStdString(), "xl/worksheets/sheet1.xml");
+        QVERIFY(!sheet.empty());
+        // Row 2 holds the first row of the position table as numbers (t 0, x 0.5,
+        // y 2), and the velocity block starts in column F; nothing from column L on.
+        QVERIFY(sheet.find("<c r=\"B2\"><v>0.5</v></c>") != std::string::npos);
+        QVERIFY(sheet.find("<c r=\"C2\"><v>2</v></c>") != std::string::npos);
+        QVERIFY(sheet.find("<c r=\"F1\"") != std::string::npos);
+        QVERIFY(sheet.find("<c r=\"L") == std::string::npos);
+        QVERIFY(sheet.find("<c r=\"E") == std::string::npos);
+        // A second export is a new workbook beside the first.
+        Export(Form8->RadioButton3);
+        QCOMPARE(shellOpened.size(), 2);
+        QVERIFY(shellOpened[1] != book);
+        QVERIFY(QFile::exists(book));
+    }
+
+    void workbookThatCannotBeShownGivesTheMessage() {
+        OpenInEvaluation(Write(SampleTable("m")));
+        shellAnswer = false;
+        Export(Form8->RadioButton3);
+        QCOMPARE(messages, QStringList{QStringLiteral("Excel konnte nicht gestartet werden !")});
+        QVERIFY(Form8->Label3->isHidden());
+        // No folder to write into: the same message, and nothing is opened.
+        messages.clear();
+        shellOpened.clear();
+        const QString kept = Form8->Arbeitsmappenordner;
+        Form8->Arbeitsmappenordner = Write("a file, not a folder");
+        Export(Form8->RadioButton3);
+        Form8->Arbeitsmappenordner = kept;
+        QCOMPARE(messages, QStringList{QStringLiteral("Excel konnte nicht gestartet werden !")});
+        QVERIFY(shellOpened.isEmpty());
+        QVERIFY(Form8->Label3->isHidden());
+    }
+
+    // ---- import
+
+    void importFillsTheMeasurementTable() {
+        OpenFromMainWindow(Write(SampleTable("Pixel")));
+        QCOMPARE(Form1->TabelleAusDatei, 1);
+        QCOMPARE(Form1->Auswertungsquelle, 0);
+        QVERIFY(Form8->isVisible());
+        QCOMPARE(Form1->tabelle1->RowCount(), 9);
+        QCOMPARE(Form1->tabelle1->Cell(1, 0), QStringLiteral("x/(Pixel)"));
+        QCOMPARE(Form1->tabelle1->Cell(1, 2), QStringLiteral("0.625"));
+        QCOMPARE(Form1->tabelle1->Cell(0, 3), QString());
+        QCOMPARE(Form1->tabelle1->Cell(0, 4), QStringLiteral("0.12"));
+        QCOMPARE(Form8->Tabelle1->Cell(3, 0), QStringLiteral("y /Pixel"));
+        // A table with a decimal point reads the same.
+        const QStringList withComma = GridTexts(Form8->Tabelle1);
+        OpenInEvaluation(Write(SampleTable("Pixel", false)));
+        QCOMPARE(GridTexts(Form8->Tabelle1), withComma);
+    }
+
+    void badFilesCostNothing() {
+        OpenInEvaluation(Write(SampleTable("m")));
+        const QStringList table = GridTexts(Form1->tabelle1);
+        const QStringList derived = GridTexts(Form8->Tabelle1);
+        const struct {
+            QString path;
+            QString message;
+        } cases[] = {
+            {Write(SampleTable("m"), QStringLiteral(".csv")), QStringLiteral("Dies ist keine .txt - Datei.")},
+            {Write(SampleTable("m"), QStringLiteral(".tXt")), QStringLiteral("Dies ist keine .txt - Datei.")},
+            {dir + QStringLiteral("/vanished.txt"), QStringLiteral("Fehler beim Laden der Datei")},
+            {dir, QStringLiteral("Dies ist keine .txt - Datei.")},
+            {Folder(QStringLiteral("ordner.txt")), QStringLiteral("Fehler beim Laden der Datei")},
+            {Write("t/(s)\tx/(m)\ty/(m)\r\n"), QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden.")},
+            {Write("t/(s)\tx/(m)\ty/(m)\r\n1\t2\t3\r\n4\t5\t6\r\n\r\n7\t8\t9\r\n"),
+             QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden.")},
+            {Write(QByteArray(20 * 1024 * 1024, '7')), QStringLiteral("Fehler beim Laden der Datei")},
+        };
+        for (const auto& c : cases) {
+            messages.clear();
+            OpenInEvaluation(c.path);
+            QCOMPARE(messages, QStringList{c.message});
+            QCOMPARE(GridTexts(Form1->tabelle1), table);
+            QCOMPARE(GridTexts(Form8->Tabelle1), derived);
+            QVERIFY(Form8->isVisible());
+        }
+        // Cancelling the dialog says nothing and changes nothing.
+        messages.clear();
+        OpenInEvaluation(QString());
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(GridTexts(Form1->tabelle1), table);
+    }
+
+    void hostileTablesGiveATable() {
+        Form1->Tabellenstufe = 1;
+        QByteArray bytes = "h\th\th\n1e999\tnan\t-inf\n";
+        for (int i = 0; i < 300; ++i) {
+            const char b = char((i * 37) % 256);
+            bytes += (b == '\n' || b == '\r') ? 'x' : b;  // binary bytes within one line
+        }
+        bytes += "\n1\t2\t3\n4\t5\t6\t7\t8\n";
+        OpenInEvaluation(Write(bytes));
+        QVERIFY(Form8->isVisible());
+        // What the evaluation computes from such texts is always a finite number.
+        QStringList computed = GridTexts(Form8->tabelle1v);
+        for (int r = 1; r < Form8->Tabelle1->RowCount(); ++r) computed << Form8->Tabelle1->Cell(4, r);
+        QVERIFY(computed.size() > 5);
+        for (const QString& cell : computed) {
+            QVERIFY2(!cell.contains(QStringLiteral("inf")) && !cell.contains(QStringLiteral("nan")),
+                     qPrintable(cell));
+        }
+    }
+
+    void roundTripGivesTheSameDerivedTables() {
+        Form1->Tabellenstufe = 0;
+        OpenInEvaluation(Write(SampleTable("m")));
+        const QStringList pos = GridTexts(Form8->Tabelle1);
+        const QStringList vel = GridTexts(Form8->tabelle1v);
+        const QStringList acc = GridTexts(Form8->tabelle1a);
+        QVERIFY(pos.contains(QStringLiteral("0.625")));
+        answerYes = true;
+        saveAnswer = dir + QStringLiteral("/rundreise.txt");
+        Export(Form8->RadioButton1);
+        QVERIFY(messages.isEmpty());
+        Form8->close();
+        OpenFromMainWindow(saveAnswer);
+        QCOMPARE(GridTexts(Form8->Tabelle1), pos);
+        QCOMPARE(GridTexts(Form8->tabelle1v), vel);
+        QCOMPARE(GridTexts(Form8->tabelle1a), acc);
+    }
+
+    // ---- closing (the film cases last: once a film is loaded it stays)
+
+    void closingBeforeAnyFilmShowsNothing() {
+        QVERIFY(!Form1->Film_Laden->isHidden());
+        OpenFromMainWindow(Write(SampleTable("m")));
+        QVERIFY(Form8->isVisible());
+        Form8->Phasenraum1->trigger();
+        QTest::mouseClick(Form8->SpeedButton2, Qt::LeftButton);  // "Exit"
+        QVERIFY(!Form8->isVisible());
+        for (const auto* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a})
+            for (const QString& cell : GridTexts(g)) QVERIFY(cell.isEmpty());
+        QVERIFY(!Form3->isVisible() && !Form4->isVisible() && !Form6->isVisible());
+        QCOMPARE(Form1->Auswertungsquelle, 0);
+        // Back in the diagram view.
+        QVERIFY(!Form8->Phasenraum1->isChecked() && Form8->Normalraum1->isChecked());
+        QVERIFY(Form8->Menue1dim->isEnabled() && Form8->Menue2dim->isEnabled());
+        QVERIFY(!Form8->GroupBox1->isHidden() && !Form8->Panel2->isHidden() && Form8->GroupBox2->isHidden());
+    }
+
+    void closingHandsBackToEachMode() {
+        openAnswers << film;
+        Form1->MenueFilmladen1->trigger();
+        QVERIFY(Form1->Film_Laden->isHidden());
+        QVERIFY(Form1->Panel7->isHidden());
+
+        // A table opened from the main window's menu with a film loaded: the video window.
+        OpenFromMainWindow(Write(SampleTable("m")));
+        QVERIFY(Form8->isVisible() && !Form3->isVisible());
+        Form8->Beenden1->trigger();
+        QVERIFY(Form3->isVisible());
+        QVERIFY(!Form4->isVisible() && !Form6->isVisible());
+
+        // Manual analysis (no colour panel, no table from the main menu): the manual panel.
+        Form1->TabelleAusDatei = 0;
+        Form3->hide();
+        Form6->Label3->setText(QStringLiteral("?"));
+        OpenInEvaluation(Write(SampleTable("m")));
+        Form8->close();
+        QVERIFY(Form6->isVisible());
+        QVERIFY(!Form3->isVisible());
+        QCOMPARE(Form6->Label3->text(), QString::number(Form1->MediaPlayer1->Position()));
+        Form6->hide();
+
+        // Automatic analysis with the result window shown: video and result windows.
+        Form1->AutomatischBtnClick();
+        Form4->Angezeigt = 1;
+        OpenInEvaluation(Write(SampleTable("m")));
+        QVERIFY(!Form3->isVisible() && !Form4->isVisible());
+        Form1->Auswertungsquelle = 1;
+        Form8->close();
+        QVERIFY(Form3->isVisible() && Form4->isVisible());
+        QVERIFY(!Form6->isVisible());
+        QCOMPARE(Form1->Auswertungsquelle, 0);
+        // Opening again shows only the new table's rows.
+        QByteArray shorter = "t/(s)\tx/(m)\ty/(m)\r\n0\t1\t1\r\n0,04\t2\t2\r\n0,08\t3\t3\r\n";
+        OpenInEvaluation(Write(shorter));
+        QCOMPARE(Form8->Tabelle1->Cell(2, 4), QString());
+        Form8->close();
+    }
+};
+
+QTEST_MAIN(TestEvaluationFiles)
+#include "tst_evaluationfiles.moc"
