@@ -111,8 +111,8 @@ double FullSearchMicroseconds(const motra::fixtures::FixtureSpec& spec) {
     for (int run = 0; run < 5; ++run) {
         const auto t0 = Clock::now();
         for (int i = 0; i < kRepeats; ++i) {
-            const auto box = motra::core::Vollsuche(bild, all, farbe, spec.width, spec.height,
-                                                    [&sink](int x, int) { sink += x; });
+            const auto box =
+                motra::core::Vollsuche(bild, all, farbe, spec.width, spec.height, [&sink](int x, int) { sink += x; });
             sink += box.Mitte().x;
         }
         best = std::min(best, Seconds(t0, Clock::now()) / kRepeats);

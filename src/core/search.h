@@ -77,8 +77,8 @@ void ZeileDurchsuchen(const uint32_t* row, int xa, int xb, const Farbfenster& fa
         return unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(out, zero))));
     };
     for (; x + 16 <= xb; x += 16) {
-        const unsigned m = mask4(row + x) | (mask4(row + x + 4) << 4) | (mask4(row + x + 8) << 8) |
-                           (mask4(row + x + 12) << 12);
+        const unsigned m =
+            mask4(row + x) | (mask4(row + x + 4) << 4) | (mask4(row + x + 8) << 8) | (mask4(row + x + 12) << 12);
         for (unsigned bits = m; bits; bits &= bits - 1) treffer(x + std::countr_zero(bits));
     }
 #endif

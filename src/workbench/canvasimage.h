@@ -9,7 +9,7 @@ class TCanvasImage : public QWidget {
     Q_OBJECT
 public:
     TCanvasImage(QWidget* parent, QSize size);
-    QImage& Canvas();              // sized to the control; transparent until drawn
+    QImage& Canvas();             // sized to the control; transparent until drawn
     void Changed() { update(); }  // show what was drawn
     int Tag = 0;
 

@@ -6,8 +6,8 @@
 // the marks drawn on the video window, so a white cross of the last frame is never
 // found nor adopted as a colour.
 #include <QApplication>
-#include <QEventLoop>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -186,8 +186,7 @@ core::Bildansicht TForm1::Videobild() const {
     if (!KontextOffen || !Videokontext) return {};
     const QImage& pic = Videokontext->Picture();
     if (pic.isNull()) return {};
-    return {reinterpret_cast<const uint32_t*>(pic.constBits()), int(pic.bytesPerLine() / 4), pic.width(),
-            pic.height()};
+    return {reinterpret_cast<const uint32_t*>(pic.constBits()), int(pic.bytesPerLine() / 4), pic.width(), pic.height()};
 }
 
 void TForm1::VideofensterAnalysegroesse() {
@@ -455,8 +454,8 @@ void TForm1::gezieltesuche1() {
     const bool aqua = MenueAnzeigeSuchgebieteObjektg->isChecked();
     const bool schwarz = MenueAnzeigegefundenePixel->isChecked();
     const core::Zweitergebnis z = core::Zweitsuche(
-        Videobild(), Mittelpunkt1, SpinEdit3->value(), Suchbereich,
-        core::Farbfenster(core::FarbeAus(Suchfarbe1), t2), Videobreite, Videohoehe,
+        Videobild(), Mittelpunkt1, SpinEdit3->value(), Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), t2),
+        Videobreite, Videohoehe,
         [&](int x, int y) {
             if (aqua) Form4->Pixel(x, y, kAqua);
         },

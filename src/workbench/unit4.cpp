@@ -6,8 +6,7 @@
 
 bool Abbruch = false;
 
-TForm4::TForm4(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Suchergebnisse"));
     QPalette pal = palette();

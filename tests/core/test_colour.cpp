@@ -68,7 +68,8 @@ TEST(Colour, ValuesSplitRedLowest) {
 TEST(Colour, FieldKeys) {
     for (char32_t k = U'0'; k <= U'9'; ++k) EXPECT_TRUE(FarbfeldTasteErlaubt(k));
     EXPECT_TRUE(FarbfeldTasteErlaubt(U'\b'));
-    for (char32_t k : {U'-', U'.', U',', U'\r', U'\n', U'a', U' ', U'+', U'\x1b'}) EXPECT_FALSE(FarbfeldTasteErlaubt(k));
+    for (char32_t k : {U'-', U'.', U',', U'\r', U'\n', U'a', U' ', U'+', U'\x1b'})
+        EXPECT_FALSE(FarbfeldTasteErlaubt(k));
 }
 
 TEST(Colour, FieldValues) {
@@ -77,9 +78,9 @@ TEST(Colour, FieldValues) {
         bool ok;
         int value;
     } cases[] = {
-        {"", true, 0},     {"0", true, 0},      {"007", true, 7},   {"255", true, 255}, {"256", false, 0},
-        {"2556", false, 0}, {"99999999999", false, 0}, {"12a", false, 0}, {"-1", false, 0}, {" 5", false, 0},
-        {"100", true, 100},
+        {"", true, 0},     {"0", true, 0},     {"007", true, 7},          {"255", true, 255},
+        {"256", false, 0}, {"2556", false, 0}, {"99999999999", false, 0}, {"12a", false, 0},
+        {"-1", false, 0},  {" 5", false, 0},   {"100", true, 100},
     };
     for (const auto& c : cases) {
         const FarbfeldErgebnis r = FarbfeldLesen(c.text);

@@ -40,8 +40,10 @@ TEST(FullSearch, BoundingBoxAndMiddle) {
         Bild b(100, 80);
         for (auto [x, y] : c.red) b.Set(x, y);
         Punkte hits;
-        const Begrenzung box = Vollsuche(b.Ansicht(), {0, 0, 100, 80}, Farbfenster(kRotFarbe, 10), 100, 80,
-                                         [&](int x, int y) { hits.insert({x, y}); });
+        const Begrenzung box =
+            Vollsuche(b.Ansicht(), {0, 0, 100, 80}, Farbfenster(kRotFarbe, 10), 100, 80, [&](int x, int y) {
+                hits.insert({x, y});
+            });
         EXPECT_EQ(box.minX, c.box.minX);
         EXPECT_EQ(box.maxX, c.box.maxX);
         EXPECT_EQ(box.minY, c.box.minY);
@@ -73,8 +75,8 @@ TEST(FullSearch, RightAndBottomEdgesAreExcluded) {
     // Empty areas read nothing.
     for (Bereich leer : {Bereich{30, 40, 30, 50}, Bereich{30, 40, 40, 40}, Bereich{50, 40, 30, 50}}) {
         int reads = 0;
-        EXPECT_FALSE(Vollsuche(c.Ansicht(), leer, Farbfenster(kRotFarbe, 255), 120, 120,
-                               [&](int, int) { ++reads; }).gefunden);
+        EXPECT_FALSE(
+            Vollsuche(c.Ansicht(), leer, Farbfenster(kRotFarbe, 255), 120, 120, [&](int, int) { ++reads; }).gefunden);
         EXPECT_EQ(reads, 0);
     }
 }
@@ -101,7 +103,7 @@ TEST(FullSearch, OutsideThePictureReadsWhite) {
 
 TEST(FullSearch, ToleranceBoundaryPixelByPixel) {
     Bild b(20, 20);
-    b.Set(3, 3, 0xFF000000u | (209u << 16) | (39u << 8) | 39u);   // just inside t 10
+    b.Set(3, 3, 0xFF000000u | (209u << 16) | (39u << 8) | 39u);    // just inside t 10
     b.Set(15, 15, 0xFF000000u | (210u << 16) | (30u << 8) | 30u);  // just outside
     const Begrenzung box = Vollsuche(b.Ansicht(), {0, 0, 20, 20}, Farbfenster(kRotFarbe, 10), 20, 20);
     EXPECT_EQ(box.maxX, 3);
@@ -126,11 +128,11 @@ TEST(Disc, WindowBounds) {
         Fenster f;
     } cases[] = {
         {{100, 100}, 10, all, {90, 110, 90, 110}},
-        {{5, 3}, 10, all, {1, 15, 1, 13}},             // row and column 0 never belong
-        {{315, 238}, 10, all, {305, 319, 228, 239}},   // cut at the last row and column
+        {{5, 3}, 10, all, {1, 15, 1, 13}},                         // row and column 0 never belong
+        {{315, 238}, 10, all, {305, 319, 228, 239}},               // cut at the last row and column
         {{100, 100}, 10, {95, 96, 104, 105}, {95, 104, 96, 105}},  // area edges belong
         {{100, 100}, 0, all, {100, 100, 100, 100}},
-        {{-50, 100}, 10, all, {1, -40, 90, 110}},      // wholly outside: empty
+        {{-50, 100}, 10, all, {1, -40, 90, 110}},  // wholly outside: empty
     };
     for (const auto& c : cases) {
         const Fenster f = ScheibenFenster(c.c, c.r, 320, 240, c.area);
@@ -157,17 +159,23 @@ TEST(Disc, SearchReadsOnlyTheDisc) {
     b.Set(61, 50);  // one pixel outside the disc of radius 10
     b.Set(60, 50);  // on its edge
     Punkte disc, hits;
-    const Begrenzung box =
-        Scheibensuche(b.Ansicht(), {50, 50}, 10, {0, 0, 100, 100}, Farbfenster(kRotFarbe, 10), 100, 100,
-                      [&](int x, int y) { disc.insert({x, y}); }, [&](int x, int y) { hits.insert({x, y}); });
+    const Begrenzung box = Scheibensuche(
+        b.Ansicht(), {50, 50}, 10, {0, 0, 100, 100}, Farbfenster(kRotFarbe, 10), 100, 100,
+        [&](int x, int y) {
+            disc.insert({x, y});
+        },
+        [&](int x, int y) {
+            hits.insert({x, y});
+        });
     EXPECT_EQ(hits, (Punkte{{60, 50}}));
     EXPECT_EQ(box.Mitte().x, 60);
     EXPECT_FALSE(disc.count({61, 50}));
     EXPECT_EQ(disc.size(), 317u);  // lattice points of a disc of radius 10
     // Radius 0 reads the predicted pixel only.
     disc.clear();
-    Scheibensuche(b.Ansicht(), {60, 50}, 0, {0, 0, 100, 100}, Farbfenster(kRotFarbe, 10), 100, 100,
-                  [&](int x, int y) { disc.insert({x, y}); });
+    Scheibensuche(b.Ansicht(), {60, 50}, 0, {0, 0, 100, 100}, Farbfenster(kRotFarbe, 10), 100, 100, [&](int x, int y) {
+        disc.insert({x, y});
+    });
     EXPECT_EQ(disc, (Punkte{{60, 50}}));
     // Not found: the middle of the picture.
     Bild leer(100, 80);
@@ -184,9 +192,14 @@ TEST(SecondSearch, AsymmetricObject) {
     for (int y = 10; y <= 20; ++y) b.Set(20, y);
     for (int x = 20; x <= 30; ++x) b.Set(x, 20);
     Punkte disc, hits;
-    const Zweitergebnis z =
-        Zweitsuche(b.Ansicht(), {22, 18}, 16, {0, 0, 60, 60}, Farbfenster(kRotFarbe, 60), 60, 60,
-                   [&](int x, int y) { disc.insert({x, y}); }, [&](int x, int y) { hits.insert({x, y}); });
+    const Zweitergebnis z = Zweitsuche(
+        b.Ansicht(), {22, 18}, 16, {0, 0, 60, 60}, Farbfenster(kRotFarbe, 60), 60, 60,
+        [&](int x, int y) {
+            disc.insert({x, y});
+        },
+        [&](int x, int y) {
+            hits.insert({x, y});
+        });
     // The rule spelled out pixel by pixel, then compared.
     long long sx = 0, nx = 0, sy = 0, ny = 0;
     for (int y = 10; y <= 26; ++y) {
@@ -248,8 +261,10 @@ TEST(SecondSearch, SizesAndEdges) {
     // Sizes 0 and 1: the single centre pixel.
     for (int size : {0, 1}) {
         Punkte disc;
-        const Zweitergebnis z = Zweitsuche(b.Ansicht(), {30, 30}, size, {0, 0, 60, 60}, Farbfenster(kRotFarbe, 60),
-                                           60, 60, [&](int x, int y) { disc.insert({x, y}); });
+        const Zweitergebnis z = Zweitsuche(b.Ansicht(), {30, 30}, size, {0, 0, 60, 60}, Farbfenster(kRotFarbe, 60), 60,
+                                           60, [&](int x, int y) {
+                                               disc.insert({x, y});
+                                           });
         EXPECT_EQ(disc, (Punkte{{30, 30}}));
         EXPECT_TRUE(z.xGefunden);
         EXPECT_EQ(z.x, 30);
@@ -257,16 +272,19 @@ TEST(SecondSearch, SizesAndEdges) {
     }
     // 16 and 17 give the same disc.
     Punkte d16, d17;
-    Zweitsuche(b.Ansicht(), {30, 30}, 16, {0, 0, 60, 60}, Farbfenster(kRotFarbe, 60), 60, 60,
-               [&](int x, int y) { d16.insert({x, y}); });
-    Zweitsuche(b.Ansicht(), {30, 30}, 17, {0, 0, 60, 60}, Farbfenster(kRotFarbe, 60), 60, 60,
-               [&](int x, int y) { d17.insert({x, y}); });
+    Zweitsuche(b.Ansicht(), {30, 30}, 16, {0, 0, 60, 60}, Farbfenster(kRotFarbe, 60), 60, 60, [&](int x, int y) {
+        d16.insert({x, y});
+    });
+    Zweitsuche(b.Ansicht(), {30, 30}, 17, {0, 0, 60, 60}, Farbfenster(kRotFarbe, 60), 60, 60, [&](int x, int y) {
+        d17.insert({x, y});
+    });
     EXPECT_EQ(d16, d17);
     // Near the corner: row and column 0 are never searched.
     Bild c(60, 60);
     c.Set(0, 2);
     c.Set(2, 0);
-    const Zweitergebnis corner = Zweitsuche(c.Ansicht(), {1, 1}, 16, {0, 0, 60, 60}, Farbfenster(kRotFarbe, 60), 60, 60);
+    const Zweitergebnis corner =
+        Zweitsuche(c.Ansicht(), {1, 1}, 16, {0, 0, 60, 60}, Farbfenster(kRotFarbe, 60), 60, 60);
     EXPECT_FALSE(corner.xGefunden);
     EXPECT_FALSE(corner.yGefunden);
     // Nothing found: the held exact centre stays, and the row takes the main centre.

@@ -390,8 +390,8 @@ private slots:
 
     void abortKeepsTheRowsItShould_data() {
         QTest::addColumn<bool>("einfach");
-        QTest::addColumn<int>("at");      // frame whose seek posts the key on the result window
-        QTest::addColumn<int>("rows");    // rows below the header afterwards
+        QTest::addColumn<int>("at");    // frame whose seek posts the key on the result window
+        QTest::addColumn<int>("rows");  // rows below the header afterwards
         QTest::newRow("Einfach: after the pause, the frame keeps its row") << true << 7 << 8;
         QTest::newRow("vorherbest.: after a later frame's pause") << false << 5 << 6;
         QTest::newRow("vorherbest.: during the start frames, the third gets none") << false << 0 << 2;
@@ -404,7 +404,8 @@ private slots:
         TypeColour(220, 30, 30);
         (einfach ? Form1->RadioGroup2Einfach : Form1->RadioGroup2Vorherbest)->click();
         auto c = connect(Form1->MediaPlayer1, &motra::MediaPlayer::PositionChanged, this, [at](int p) {
-            if (p == at) QCoreApplication::postEvent(Form4, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+            if (p == at)
+                QCoreApplication::postEvent(Form4, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
         });
         RunFilm();
         disconnect(c);
@@ -435,7 +436,9 @@ private slots:
         TypeColour(220, 30, 30);
         Form1->RadioGroup2Einfach->click();
         auto c = connect(Form1->MediaPlayer1, &motra::MediaPlayer::PositionChanged, this, [](int p) {
-            if (p == 4) QMetaObject::invokeMethod(Form1, [] { Form1->close(); }, Qt::QueuedConnection);
+            if (p == 4)
+                QMetaObject::invokeMethod(
+                    Form1, [] { Form1->close(); }, Qt::QueuedConnection);
         });
         RunFilm();
         disconnect(c);
