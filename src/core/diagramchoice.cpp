@@ -14,8 +14,7 @@ OfferedButtons ButtonsForLevel(DiagramLevel level) {
         offer(DiagramButton::Xt);
         offer(DiagramButton::Yt);
     }
-    if (level == DiagramLevel::StVt || level == DiagramLevel::KoordinatenV ||
-        level == DiagramLevel::KoordinatenVA) {
+    if (level == DiagramLevel::StVt || level == DiagramLevel::KoordinatenV || level == DiagramLevel::KoordinatenVA) {
         offer(DiagramButton::Vt);
         o.frame[1] = true;
     }

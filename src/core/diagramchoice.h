@@ -23,8 +23,6 @@ struct OfferedButtons {
 OfferedButtons ButtonsForLevel(DiagramLevel level);
 
 // The levels "s-t" and "s-t und v-t" sit in the submenu "1-dimensional".
-constexpr bool IsOneDimensional(DiagramLevel level) {
-    return level == DiagramLevel::St || level == DiagramLevel::StVt;
-}
+constexpr bool IsOneDimensional(DiagramLevel level) { return level == DiagramLevel::St || level == DiagramLevel::StVt; }
 
 }  // namespace motra::core

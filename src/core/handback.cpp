@@ -2,8 +2,7 @@
 
 namespace motra::core {
 
-HandBack WindowsAfterEvaluation(bool filmLoaded, bool tableFromFile, bool automatic,
-                                bool resultShown) {
+HandBack WindowsAfterEvaluation(bool filmLoaded, bool tableFromFile, bool automatic, bool resultShown) {
     HandBack h;
     if (!filmLoaded) return h;
     h.anything = true;

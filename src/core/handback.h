@@ -3,7 +3,7 @@
 namespace motra::core {
 
 struct HandBack {
-    bool anything = false;     // false before any film was loaded: nothing is shown
+    bool anything = false;  // false before any film was loaded: nothing is shown
     bool videoWindow = false;
     bool resultWindow = false;
     bool manualPanel = false;  // with its frame number brought up to date
@@ -13,7 +13,6 @@ struct HandBack {
 // opened from the main window's menu since the start or the last manual analysis;
 // automatic: the automatic analysis was chosen for the film loaded last;
 // resultShown: the result window has been shown since the last film load.
-HandBack WindowsAfterEvaluation(bool filmLoaded, bool tableFromFile, bool automatic,
-                                bool resultShown);
+HandBack WindowsAfterEvaluation(bool filmLoaded, bool tableFromFile, bool automatic, bool resultShown);
 
 }  // namespace motra::core

@@ -86,8 +86,8 @@ std::string CsvTableText(std::string_view unitWord, const std::vector<RowTexts>&
     return out;
 }
 
-std::vector<SheetCell> WorkbookCells(const TextGrid& position, const TextGrid& velocity,
-                                     const TextGrid& acceleration, int tableLevel) {
+std::vector<SheetCell> WorkbookCells(const TextGrid& position, const TextGrid& velocity, const TextGrid& acceleration,
+                                     int tableLevel) {
     auto cellOf = [](const TextGrid& grid, std::size_t row, std::size_t col) -> std::string {
         if (row >= grid.size() || col >= grid[row].size()) return {};
         return grid[row][col];
@@ -101,8 +101,7 @@ std::vector<SheetCell> WorkbookCells(const TextGrid& position, const TextGrid& v
         if (tableLevel < 2)
             for (int c = 0; c <= 4; ++c) put(r, 6 + c, cellOf(velocity, r, static_cast<std::size_t>(c)));
         if (tableLevel == 0)
-            for (int c = 0; c <= 4; ++c)
-                put(r, 12 + c, cellOf(acceleration, r, static_cast<std::size_t>(c)));
+            for (int c = 0; c <= 4; ++c) put(r, 12 + c, cellOf(acceleration, r, static_cast<std::size_t>(c)));
     }
     return cells;
 }
@@ -238,8 +237,7 @@ DataTable ParseDataTable(std::string_view bytes, bool truncated) {
         }
         table.lines.push_back(std::move(row));
     }
-    table.status = table.lines.size() >= kMinDataTableLines ? DataTableStatus::Ok
-                                                             : DataTableStatus::TooFewLines;
+    table.status = table.lines.size() >= kMinDataTableLines ? DataTableStatus::Ok : DataTableStatus::TooFewLines;
     return table;
 }
 

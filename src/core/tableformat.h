@@ -51,8 +51,8 @@ struct SheetCell {
 // table level 1 or 0 adds the velocity table's columns 0-4 in columns 6-10, level 0
 // the acceleration table's in columns 12-16, for the same rows (missing cells are
 // empty). Empty texts are left out: an empty cell is what the sheet has anyway.
-std::vector<SheetCell> WorkbookCells(const TextGrid& position, const TextGrid& velocity,
-                                     const TextGrid& acceleration, int tableLevel);
+std::vector<SheetCell> WorkbookCells(const TextGrid& position, const TextGrid& velocity, const TextGrid& acceleration,
+                                     int tableLevel);
 
 // True when a cell's whole text is a finite decimal number ("-3.25", "12", ".5",
 // "1e-3"), which a workbook then stores as a number; anything else ("1.2.3", "t /s",
@@ -75,10 +75,10 @@ inline constexpr std::size_t kMaxDataTableLines = 20000;
 inline constexpr std::size_t kMinDataTableLines = 4;
 
 enum class DataTableStatus {
-    Ok,          // lines holds the header and at least three rows
-    TooFewLines, // read, but fewer than kMinDataTableLines lines before the first empty one
-    TooLarge,    // more than kMaxDataTableLines lines, or the end of what was read came
-                 // before the first empty line of a file longer than that
+    Ok,           // lines holds the header and at least three rows
+    TooFewLines,  // read, but fewer than kMinDataTableLines lines before the first empty one
+    TooLarge,     // more than kMaxDataTableLines lines, or the end of what was read came
+                  // before the first empty line of a file longer than that
 };
 
 struct DataTable {

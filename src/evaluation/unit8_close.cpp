@@ -35,9 +35,9 @@ void TForm8::FormClose() {
     for (motra::TStringGrid* g : {Tabelle1, tabelle1v, tabelle1a}) g->ClearCells();
 
     if (!Form1) return;
-    const motra::core::HandBack back = motra::core::WindowsAfterEvaluation(
-        Form1->Film_Laden->isHidden(), Form1->TabelleAusDatei == 1, !Form1->Panel7->isHidden(),
-        Form4 && Form4->Angezeigt == 1);
+    const motra::core::HandBack back =
+        motra::core::WindowsAfterEvaluation(Form1->Film_Laden->isHidden(), Form1->TabelleAusDatei == 1,
+                                            !Form1->Panel7->isHidden(), Form4 && Form4->Angezeigt == 1);
     if (!back.anything) return;
     if (back.videoWindow && Form3) Form3->show();
     if (back.resultWindow && Form4) Form4->show();

@@ -44,8 +44,7 @@ QByteArray TForm8::Exporttext(bool csv) const {
     // The unit word comes from the table's own y header, so a table opened in metres
     // is never exported as pixels.
     const std::string unit = motra::core::ExportUnitWord(Tabelle1->Cell(3, 0).toStdString());
-    const std::string text =
-        csv ? motra::core::CsvTableText(unit, rows) : motra::core::TabTableText(unit, rows);
+    const std::string text = csv ? motra::core::CsvTableText(unit, rows) : motra::core::TabTableText(unit, rows);
     return QByteArray::fromStdString(text);
 }
 
@@ -65,8 +64,8 @@ void TForm8::SpeedButton1Click() {
                          motra::MessageKind::Information))
         return;
     const QString name = motra::ChooseSaveFileAs(Form1 ? static_cast<QWidget*>(Form1) : this,
-                                                 QStringLiteral("Excel(*.txt);;Daten(*.csv)"),
-                                                 csv ? 2 : 1, csv ? QStringLiteral("csv") : QStringLiteral("txt"));
+                                                 QStringLiteral("Excel(*.txt);;Daten(*.csv)"), csv ? 2 : 1,
+                                                 csv ? QStringLiteral("csv") : QStringLiteral("txt"));
     SaveDialog1Close();
     if (name.isEmpty()) return;
     if (!motra::SaveFileSafely(name, text))
@@ -83,8 +82,7 @@ void TForm8::SaveDialog1Close() {
 void TForm8::ExcelSpeichern() {
     motra::Spreadsheet sheet(Arbeitsmappenordner);
     if (!sheet.NewWorkbook()) {
-        motra::ShowMessage(this, QStringLiteral("Excel konnte nicht gestartet werden !"),
-                           motra::MessageKind::Plain);
+        motra::ShowMessage(this, QStringLiteral("Excel konnte nicht gestartet werden !"), motra::MessageKind::Plain);
         return;
     }
     QFont font = Label3->font();
@@ -100,11 +98,10 @@ void TForm8::ExcelSpeichern() {
     QApplication::processEvents();
 
     const int stufe = Form1 ? Form1->Tabellenstufe : 2;
-    for (const auto& c : motra::core::WorkbookCells(GridTexts(Tabelle1), GridTexts(tabelle1v),
-                                                    GridTexts(tabelle1a), stufe))
+    for (const auto& c :
+         motra::core::WorkbookCells(GridTexts(Tabelle1), GridTexts(tabelle1v), GridTexts(tabelle1a), stufe))
         sheet.SetCell(c.row, c.col, QString::fromStdString(c.text));
     Label3->hide();
     if (!sheet.Show())
-        motra::ShowMessage(this, QStringLiteral("Excel konnte nicht gestartet werden !"),
-                           motra::MessageKind::Plain);
+        motra::ShowMessage(this, QStringLiteral("Excel konnte nicht gestartet werden !"), motra::MessageKind::Plain);
 }

@@ -16,23 +16,20 @@ void TForm8::ConnectImport() {
 
 void TForm8::DatentabelleoeffnenClick() {
     QWidget* owner = Form1 ? static_cast<QWidget*>(Form1) : this;
-    const QString name =
-        motra::ChooseOpenFile(owner, QStringLiteral("Textdateien (*.txt);;Alle Dateien (*.*)"));
+    const QString name = motra::ChooseOpenFile(owner, QStringLiteral("Textdateien (*.txt);;Alle Dateien (*.*)"));
     if (name.isEmpty()) return;
     if (!motra::core::HasDataTableEnding(name.toStdString())) {
-        motra::ShowMessage(this, QStringLiteral("Dies ist keine .txt - Datei."),
-                           motra::MessageKind::Information);
+        motra::ShowMessage(this, QStringLiteral("Dies ist keine .txt - Datei."), motra::MessageKind::Information);
         return;
     }
     const auto head = motra::ReadFileHead(name, static_cast<qint64>(motra::core::kMaxDataTableBytes));
     const motra::core::DataTable table =
-        head ? motra::core::ParseDataTable(std::string_view(head->bytes.constData(),
-                                                            static_cast<std::size_t>(head->bytes.size())),
-                                           head->truncated)
+        head ? motra::core::ParseDataTable(
+                   std::string_view(head->bytes.constData(), static_cast<std::size_t>(head->bytes.size())),
+                   head->truncated)
              : motra::core::DataTable{motra::core::DataTableStatus::TooLarge, {}};
     if (!head || table.status == motra::core::DataTableStatus::TooLarge) {
-        motra::ShowMessage(this, QStringLiteral("Fehler beim Laden der Datei"),
-                           motra::MessageKind::Information);
+        motra::ShowMessage(this, QStringLiteral("Fehler beim Laden der Datei"), motra::MessageKind::Information);
         return;
     }
     if (table.status == motra::core::DataTableStatus::TooFewLines) {
@@ -49,7 +46,6 @@ void TForm8::DatentabelleoeffnenClick() {
     t->SetRowCount(static_cast<int>(table.lines.size()));
     for (std::size_t r = 0; r < table.lines.size(); ++r)
         for (int c = 0; c < 3; ++c)
-            t->SetCell(c, static_cast<int>(r),
-                       QString::fromStdString(table.lines[r][static_cast<std::size_t>(c)]));
+            t->SetCell(c, static_cast<int>(r), QString::fromStdString(table.lines[r][static_cast<std::size_t>(c)]));
     Form1->DiagrammBtnClick(this);
 }

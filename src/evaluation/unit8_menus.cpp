@@ -47,8 +47,7 @@ void TForm8::ConnectMenus() {
 
 void TForm8::ApplyLevel(DiagramLevel level) {
     const motra::core::OfferedButtons o = motra::core::ButtonsForLevel(level);
-    QRadioButton* const buttons[motra::core::kDiagramButtonCount] = {XY, st, xt, yt, vt,
-                                                                     vxt, vyt, at, axt, ayt};
+    QRadioButton* const buttons[motra::core::kDiagramButtonCount] = {XY, st, xt, yt, vt, vxt, vyt, at, axt, ayt};
     QFrame* const frames[motra::core::kDiagramFrameCount] = {Bevel1, Bevel2, Bevel3};
     // Only what is shown changes: no button is selected, nothing is redrawn.
     for (int i = 0; i < motra::core::kDiagramButtonCount; ++i) buttons[i]->setVisible(o.button[i]);
@@ -105,14 +104,8 @@ void TForm8::LevelClick(DiagramLevel level, void (TForm1::*mainHandler)()) {
 
 void TForm8::Menue1dim_stClick() { LevelClick(DiagramLevel::St, &TForm1::Menue1dim_stClick); }
 void TForm8::Menue1dim_stvtClick() { LevelClick(DiagramLevel::StVt, &TForm1::Menue1dim_stvtClick); }
-void TForm8::Menue2dimKoordinatenClick() {
-    LevelClick(DiagramLevel::Koordinaten, &TForm1::MenueKoordinatenClick);
-}
-void TForm8::MenueKoordinatenvClick() {
-    LevelClick(DiagramLevel::KoordinatenV, &TForm1::MenueKoordinatenvClick);
-}
-void TForm8::MenueKoordinatenvaClick() {
-    LevelClick(DiagramLevel::KoordinatenVA, &TForm1::MenueKoordinatenvaClick);
-}
+void TForm8::Menue2dimKoordinatenClick() { LevelClick(DiagramLevel::Koordinaten, &TForm1::MenueKoordinatenClick); }
+void TForm8::MenueKoordinatenvClick() { LevelClick(DiagramLevel::KoordinatenV, &TForm1::MenueKoordinatenvClick); }
+void TForm8::MenueKoordinatenvaClick() { LevelClick(DiagramLevel::KoordinatenVA, &TForm1::MenueKoordinatenvaClick); }
 
 void TForm8::Beenden1Click() { close(); }

@@ -55,12 +55,11 @@ void Spreadsheet::SetCell(int row, int col, const QString& text) {
 }
 
 QString Spreadsheet::NextFileName() const {
-    const QString stem = QStringLiteral("Auswertung-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString stem =
+        QStringLiteral("Auswertung-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     const QDir dir(folder_);
     QString name = dir.filePath(stem + QStringLiteral(".xlsx"));
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = dir.filePath(stem + QStringLiteral("-%1.xlsx").arg(n));
+    for (int n = 2; QFileInfo::exists(name); ++n) name = dir.filePath(stem + QStringLiteral("-%1.xlsx").arg(n));
     return name;
 }
 
@@ -75,9 +74,8 @@ bool Spreadsheet::Write(const QString& path) const {
         const auto row = static_cast<lxw_row_t>(at.first - 1);
         const auto col = static_cast<lxw_col_t>(at.second - 1);
         const std::string utf8 = text.toStdString();
-        const lxw_error e = core::IsNumberCell(utf8)
-                                ? worksheet_write_number(sheet, row, col, NumberOf(utf8), nullptr)
-                                : worksheet_write_string(sheet, row, col, utf8.c_str(), nullptr);
+        const lxw_error e = core::IsNumberCell(utf8) ? worksheet_write_number(sheet, row, col, NumberOf(utf8), nullptr)
+                                                     : worksheet_write_string(sheet, row, col, utf8.c_str(), nullptr);
         ok = e == LXW_NO_ERROR;
     }
     const lxw_error closed = workbook_close(workbook);  // also frees it
@@ -88,8 +86,8 @@ bool Spreadsheet::Show() {
     fileName_.clear();
     // Written under a hidden name first and then renamed to a name nobody has
     // taken: a half-written workbook is never seen, an earlier one never replaced.
-    const QString temp = QDir(folder_).filePath(
-        QStringLiteral(".Auswertung-%1.xlsx.part").arg(QDateTime::currentMSecsSinceEpoch()));
+    const QString temp =
+        QDir(folder_).filePath(QStringLiteral(".Auswertung-%1.xlsx.part").arg(QDateTime::currentMSecsSinceEpoch()));
     if (!Write(temp)) {
         QFile::remove(temp);
         return false;

@@ -32,8 +32,8 @@ TEST(TableFormat, CommaCellTurnsOnlyTheFirstPoint) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"0.04", "0,04"}, {"12", "12"},     {"-3.25", "-3,25"}, {"1.2.3", "1,2.3"},
-        {".", ""},        {"", ""},         {"..", ",."},       {"-.5", "-,5"},
+        {"0.04", "0,04"}, {"12", "12"}, {"-3.25", "-3,25"}, {"1.2.3", "1,2.3"},
+        {".", ""},        {"", ""},     {"..", ",."},       {"-.5", "-,5"},
     };
     for (const auto& c : cases) EXPECT_EQ(CommaCell(c.in), c.out) << c.in;
 }
@@ -57,8 +57,7 @@ TEST(TableFormat, TabTextInMetres) {
 }
 
 TEST(TableFormat, CsvTextKeepsCellsAndHasNoQuoting) {
-    const std::vector<RowTexts> rows = {
-        {"0", "0.04", "-3.25"}, {"", "", ""}, {"0.08", "1.2.3", "12"}};
+    const std::vector<RowTexts> rows = {{"0", "0.04", "-3.25"}, {"", "", ""}, {"0.08", "1.2.3", "12"}};
     EXPECT_EQ(CsvTableText("m", rows),
               "t/(s);x/(m);y/(m)\r\n"
               "0;0.04;-3.25\r\n"
@@ -73,8 +72,7 @@ TextGrid Grid(int rows, int cols, const std::string& tag) {
     TextGrid g(static_cast<std::size_t>(rows), std::vector<std::string>(static_cast<std::size_t>(cols)));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-                tag + std::to_string(r) + std::to_string(c);
+            g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = tag + std::to_string(r) + std::to_string(c);
     return g;
 }
 
@@ -125,11 +123,10 @@ TEST(TableFormat, NumberCells) {
         const char* text;
         bool number;
     } cases[] = {
-        {"0", true},      {"-3.25", true},  {"12", true},    {".5", true},   {"5.", true},
-        {"1e-3", true},   {"+2", true},     {"0.14142", true},
-        {"", false},      {"1.2.3", false}, {"t /s", false}, {"1,5", false}, {" 7", false},
-        {"7 ", false},    {"-", false},     {".", false},    {"1e", false},  {"1e999", false},
-        {"nan", false},   {"inf", false},   {"0x10", false}, {"--1", false},
+        {"0", true},    {"-3.25", true},   {"12", true},    {".5", true},     {"5.", true},    {"1e-3", true},
+        {"+2", true},   {"0.14142", true}, {"", false},     {"1.2.3", false}, {"t /s", false}, {"1,5", false},
+        {" 7", false},  {"7 ", false},     {"-", false},    {".", false},     {"1e", false},   {"1e999", false},
+        {"nan", false}, {"inf", false},    {"0x10", false}, {"--1", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsNumberCell(c.text), c.number) << c.text;
 }
@@ -141,9 +138,9 @@ TEST(TableFormat, DataTableEndings) {
         const char* name;
         bool ok;
     } cases[] = {
-        {"a.txt", true},   {"a.TXT", true},  {"/tmp/x y/b.Txt", true}, {".txt", true},
-        {"a.tXt", false},  {"a.TxT", false}, {"a.text", false},        {"a.csv", false},
-        {"txt", false},    {"", false},      {"a.txt ", false},
+        {"a.txt", true},  {"a.TXT", true},  {"/tmp/x y/b.Txt", true}, {".txt", true},
+        {"a.tXt", false}, {"a.TxT", false}, {"a.text", false},        {"a.csv", false},
+        {"txt", false},   {"", false},      {"a.txt ", false},
     };
     for (const auto& c : cases) EXPECT_EQ(HasDataTableEnding(c.name), c.ok) << c.name;
 }
@@ -175,31 +172,41 @@ TEST(TableFormat, ParseCases) {
         {"CR only", "h1\th2\th3\r1\t2\t3\r4\t5\t6\r7\t8\t9", DataTableStatus::Ok, four},
         {"mixed", "h1\th2\th3\r\n1\t2\t3\r4\t5\t6\n7\t8\t9\r\n", DataTableStatus::Ok, four},
         {"point kept", "h1\th2\th3\n1\t2\t3\n4\t5\t6\n7\t8\t9", DataTableStatus::Ok, four},
-        {"comma and point", "a\tb\tc\n0,5\t1.5\t,\n1,2,3\t-0,04\t\n\t\t\n",
+        {"comma and point",
+         "a\tb\tc\n0,5\t1.5\t,\n1,2,3\t-0,04\t\n\t\t\n",
          DataTableStatus::Ok,
          {{"a", "b", "c"}, {"0.5", "1.5", ""}, {"1.2,3", "-0.04", ""}, {"", "", ""}}},
-        {"missing fields empty", "h\n12\n1\t2\n\t\t\n", DataTableStatus::Ok,
+        {"missing fields empty",
+         "h\n12\n1\t2\n\t\t\n",
+         DataTableStatus::Ok,
          {{"h", "", ""}, {"12", "", ""}, {"1", "2", ""}, {"", "", ""}}},
-        {"extra fields ignored", "h1\th2\th3\th4\n1\t2\t3\t4\t5\n4\t5\t6\t\n7\t8\t9\n",
-         DataTableStatus::Ok, four},
-        {"first empty line ends", "h1\th2\th3\n1\t2\t3\n4\t5\t6\n\n7\t8\t9\n",
-         DataTableStatus::TooFewLines, {{"h1", "h2", "h3"}, {"1", "2", "3"}, {"4", "5", "6"}}},
-        {"empty CRLF line ends", "h1\th2\th3\r\n1\t2\t3\r\n\r\n4\t5\t6\r\n7\t8\t9\r\n",
-         DataTableStatus::TooFewLines, {{"h1", "h2", "h3"}, {"1", "2", "3"}}},
-        {"header only", "t/(s)\tx/(m)\ty/(m)\r\n", DataTableStatus::TooFewLines,
-         {{"t/(s)", "x/(m)", "y/(m)"}}},
+        {"extra fields ignored", "h1\th2\th3\th4\n1\t2\t3\t4\t5\n4\t5\t6\t\n7\t8\t9\n", DataTableStatus::Ok, four},
+        {"first empty line ends",
+         "h1\th2\th3\n1\t2\t3\n4\t5\t6\n\n7\t8\t9\n",
+         DataTableStatus::TooFewLines,
+         {{"h1", "h2", "h3"}, {"1", "2", "3"}, {"4", "5", "6"}}},
+        {"empty CRLF line ends",
+         "h1\th2\th3\r\n1\t2\t3\r\n\r\n4\t5\t6\r\n7\t8\t9\r\n",
+         DataTableStatus::TooFewLines,
+         {{"h1", "h2", "h3"}, {"1", "2", "3"}}},
+        {"header only", "t/(s)\tx/(m)\ty/(m)\r\n", DataTableStatus::TooFewLines, {{"t/(s)", "x/(m)", "y/(m)"}}},
         {"empty file", "", DataTableStatus::TooFewLines, {}},
         {"starts empty", "\nh1\th2\th3\n1\t2\t3\n4\t5\t6\n7\t8\t9\n", DataTableStatus::TooFewLines, {}},
-        {"byte order mark", "\xEF\xBB\xBFh1\th2\th3\n1\t2\t3\n4\t5\t6\n7\t8\t9\n",
-         DataTableStatus::Ok, four},
-        {"no tabs", "hello world\nfoo\nbar\nbaz\n", DataTableStatus::Ok,
+        {"byte order mark", "\xEF\xBB\xBFh1\th2\th3\n1\t2\t3\n4\t5\t6\n7\t8\t9\n", DataTableStatus::Ok, four},
+        {"no tabs",
+         "hello world\nfoo\nbar\nbaz\n",
+         DataTableStatus::Ok,
          {{"hello world", "", ""}, {"foo", "", ""}, {"bar", "", ""}, {"baz", "", ""}}},
-        {"hostile numbers kept as text", "h\th\th\n1e999\tnan\t-inf\n1\t2\t3\n4\t5\t6\n",
+        {"hostile numbers kept as text",
+         "h\th\th\n1e999\tnan\t-inf\n1\t2\t3\n4\t5\t6\n",
          DataTableStatus::Ok,
          {{"h", "h", "h"}, {"1e999", "nan", "-inf"}, {"1", "2", "3"}, {"4", "5", "6"}}},
-        {"UTF-8 stays", "Zeit \xC3\xA4\tx\ty\n1\t2\t3\n4\t5\t6\n7\t8\t9\n", DataTableStatus::Ok,
+        {"UTF-8 stays",
+         "Zeit \xC3\xA4\tx\ty\n1\t2\t3\n4\t5\t6\n7\t8\t9\n",
+         DataTableStatus::Ok,
          {{"Zeit \xC3\xA4", "x", "y"}, {"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}},
-        {"Latin-1 becomes UTF-8", "Zeit \xE4\tx\ty\n1\t2\t3\n4\t5\t6\n7\t8\t9\n",
+        {"Latin-1 becomes UTF-8",
+         "Zeit \xE4\tx\ty\n1\t2\t3\n4\t5\t6\n7\t8\t9\n",
          DataTableStatus::Ok,
          {{"Zeit \xC3\xA4", "x", "y"}, {"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}}},
         {"bytes after the end line do not decide the encoding",

@@ -41,8 +41,8 @@ QByteArray SampleTable(const char* unit, bool comma = true) {
             t += "\t\t\r\n";
             continue;
         }
-        QByteArray row = QByteArray::number(i * 0.04, 'f', 2) + '\t' + QByteArray::number(0.5 + 0.125 * i) +
-                         '\t' + QByteArray::number(2.0 - 0.0625 * i * i) + "\r\n";
+        QByteArray row = QByteArray::number(i * 0.04, 'f', 2) + '\t' + QByteArray::number(0.5 + 0.125 * i) + '\t' +
+                         QByteArray::number(2.0 - 0.0625 * i * i) + "\r\n";
         if (comma) row.replace('.', ',');
         t += row;
     }
@@ -168,13 +168,12 @@ private slots:
         QVERIFY(Form8->Menue2dimKoordinaten->isChecked());
         QVERIFY(Form8->Menue2dim->menuAction()->isChecked());
         QVERIFY(!Form8->Menue1dim->menuAction()->isChecked());
-        for (QAction* a : {Form8->Menue1dim_st, Form8->Menue1dim_stvt, Form8->MenueKoordinatenv,
-                           Form8->MenueKoordinatenva})
+        for (QAction* a :
+             {Form8->Menue1dim_st, Form8->Menue1dim_stvt, Form8->MenueKoordinatenv, Form8->MenueKoordinatenva})
             QVERIFY(!a->isChecked());
         QVERIFY(!Form8->XY->isHidden() && !Form8->xt->isHidden() && !Form8->yt->isHidden());
-        for (QWidget* w : std::initializer_list<QWidget*>{Form8->st, Form8->vt, Form8->vxt, Form8->vyt,
-                                                          Form8->at, Form8->axt, Form8->ayt, Form8->Bevel2,
-                                                          Form8->Bevel3})
+        for (QWidget* w : std::initializer_list<QWidget*>{Form8->st, Form8->vt, Form8->vxt, Form8->vyt, Form8->at,
+                                                          Form8->axt, Form8->ayt, Form8->Bevel2, Form8->Bevel3})
             QVERIFY(w->isHidden());
         QVERIFY(!Form8->Bevel1->isHidden());
     }
@@ -264,8 +263,9 @@ private slots:
             "0,16\t1\t1\r\n0,2\t1,125\t0,4375\r\n0,24\t1,25\t-0,25\r\n0,28\t1,375\t-1,0625\r\n";
         QCOMPARE(FileBytes(saveAnswer), want);
         QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), want);
-        QCOMPARE(questions, QStringList{QStringLiteral(
-                                "Soll die Tabelle außer in der Zwischenablage noch in einer Datei gespeichert werden?")});
+        QCOMPARE(questions,
+                 QStringList{QStringLiteral(
+                     "Soll die Tabelle außer in der Zwischenablage noch in einer Datei gespeichert werden?")});
         QCOMPARE(saveCalls.size(), 1);
         QCOMPARE(saveCalls[0].filters, QStringLiteral("Excel(*.txt);;Daten(*.csv)"));
         QCOMPARE(saveCalls[0].index, 1);
@@ -413,8 +413,7 @@ private slots:
         for (int r = 1; r < Form8->Tabelle1->RowCount(); ++r) computed << Form8->Tabelle1->Cell(4, r);
         QVERIFY(computed.size() > 5);
         for (const QString& cell : computed) {
-            QVERIFY2(!cell.contains(QStringLiteral("inf")) && !cell.contains(QStringLiteral("nan")),
-                     qPrintable(cell));
+            QVERIFY2(!cell.contains(QStringLiteral("inf")) && !cell.contains(QStringLiteral("nan")), qPrintable(cell));
         }
     }
 

@@ -80,7 +80,7 @@ TEST_F(SpreadsheetTest, NumbersAsNumbersTextsAsTextsAndTheFileIsOpened) {
     EXPECT_TRUE(sheet.FileName().endsWith(QStringLiteral(".xlsx")));
 
     const std::map<std::string, SheetValue> want = {
-        {"A1", {true, "t /s"}}, {"B1", {true, "x /m"}},  {"A2", {false, "0.04"}},
+        {"A1", {true, "t /s"}},   {"B1", {true, "x /m"}},  {"A2", {false, "0.04"}},
         {"B2", {false, "-3.25"}}, {"D2", {true, "1.2.3"}}, {"P3", {false, "12"}},
     };
     EXPECT_EQ(ReadSheet(sheet.FileName()), want);
@@ -111,8 +111,7 @@ TEST_F(SpreadsheetTest, EveryExportIsANewFileAndNoneIsReplaced) {
     QFile f(taken);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("mine"));
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(ReadSheet(names[i]).at("A1"), (SheetValue{false, std::to_string(i)}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadSheet(names[i]).at("A1"), (SheetValue{false, std::to_string(i)}));
 }
 
 TEST_F(SpreadsheetTest, NoFolderMeansNoWorkbook) {
