@@ -27,9 +27,20 @@ private:
 }  // namespace
 
 TStringGrid::TStringGrid(int colCount, QWidget* parent) : QTableWidget(1, colCount, parent) {
-    horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
+    // The fixed row 0 is drawn by the column header, outside the scrolled area.
+    QHeaderView* header = horizontalHeader();
+    header->setFixedHeight(20);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex&) {
+                if (topLeft.row() == 0) ShowHeaderRow();
+            });
+    connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { ShowHeaderRow(); });
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -37,6 +48,20 @@ TStringGrid::TStringGrid(int colCount, QWidget* parent) : QTableWidget(1, colCou
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setItemDelegate(new FilteringDelegate(this));
     StyleRow(0);
+    setRowHidden(0, true);
+    ShowHeaderRow();
+}
+
+void TStringGrid::ShowHeaderRow() {
+    for (int c = 0; c < columnCount(); ++c) {
+        QTableWidgetItem* h = horizontalHeaderItem(c);
+        if (!h) {
+            h = new QTableWidgetItem();
+            setHorizontalHeaderItem(c, h);
+        }
+        const QString text = Cell(c, 0);
+        if (h->text() != text) h->setText(text);
+    }
 }
 
 QString TStringGrid::Cell(int col, int row) const {
@@ -61,6 +86,7 @@ void TStringGrid::SetRowCount(int rows) {
     const int old = rowCount();
     setRowCount(std::max(1, rows));
     for (int r = old; r < rowCount(); ++r) StyleRow(r);
+    setRowHidden(0, true);
 }
 
 void TStringGrid::ClearCells() {

@@ -3,6 +3,11 @@
 // program: row 0 is a fixed header row inside the grid, every other row is data.
 // Reading a cell past the last row or column gives "" (never an error); writing
 // there is dropped.
+//
+// Row 0 is fixed: it stays on top while the data rows scroll. It keeps its address
+// (every reader and writer uses Cell(c, 0) and SetCell(c, 0, ...)); on screen its
+// texts are shown by the grid's column header, which follows every change of row 0,
+// and the row itself is not drawn among the scrolled rows.
 #include <QTableWidget>
 #include <functional>
 
@@ -37,6 +42,7 @@ protected:
 
 private:
     void StyleRow(int row);
+    void ShowHeaderRow();
     std::function<QChar(QChar)> keyFilter_;
 };
 

@@ -1,6 +1,7 @@
 // Start-up, film loading, the video window, frame access and the measurement table.
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -389,6 +390,36 @@ private slots:
         QCOMPARE(t->Cell(2, 0), QStringLiteral("Y1 /m"));
         QCOMPARE(t->RowCount(), 2);
         Form1->Eichfaktor = 1.0;
+    }
+
+    void headerRowStaysInViewWhileTheRowsScroll() {
+        LoadFilm(*wb, film320);
+        Form1->Eichfaktor = 1.0;
+        Form1->Tabellenvorbereiten();
+        motra::TStringGrid* t = Form1->tabelle1;
+        t->SetRowCount(61);
+        for (int r = 1; r <= 60; ++r) t->SetCell(0, r, QString::number(r));
+        QCoreApplication::processEvents();  // the grid lays its rows out
+        t->scrollToBottom();
+        QCoreApplication::processEvents();
+        QVERIFY(t->verticalScrollBar()->value() > 0);
+        // What the top of the grid shows is the header row, also after scrolling.
+        QHeaderView* header = t->horizontalHeader();
+        QVERIFY(header->isVisibleTo(t));
+        QCOMPARE(t->childAt(QPoint(10, 5)), header->viewport());
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(t->model()->headerData(c, Qt::Horizontal).toString(), t->Cell(c, 0));
+        QCOMPARE(t->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Zeit /s"));
+        // The addressing stays: row 0 is the header for readers and writers; the
+        // first data row is the first row seen below the header.
+        QCOMPARE(t->rowAt(t->viewport()->height() - 1), 60);
+        t->scrollToTop();
+        QCoreApplication::processEvents();
+        QCOMPARE(t->rowAt(1), 1);
+        t->SetCell(1, 0, QStringLiteral("X1 /m"));
+        QCOMPARE(t->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("X1 /m"));
+        t->ClearCells();
+        QCOMPARE(t->model()->headerData(1, Qt::Horizontal).toString(), QString());
     }
 
     void typingIntoTheTablePassesTheNumberFilter() {
