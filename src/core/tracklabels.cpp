@@ -1,5 +1,7 @@
 #include "core/tracklabels.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -86,6 +88,14 @@ std::vector<LabelPlace> VerticalLabelPlaces(const LabelSettings& s, const LabelG
     std::vector<LabelPlace> out;
     for (auto& p : PlacesAlong(s, g)) out.push_back({std::move(p.text), s.leftTop, p.along});
     return out;
+}
+
+std::optional<std::pair<int, int>> SelectionSpan(int min, int max, int selStart, int selEnd) {
+    if (max < min) return std::nullopt;
+    const int a = std::clamp(selStart, min, max);
+    const int b = std::clamp(selEnd, min, max);
+    if (a > b) return std::nullopt;
+    return std::make_pair(a, b);
 }
 
 }  // namespace motra::core

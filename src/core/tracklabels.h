@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace motra::core {
@@ -62,5 +63,9 @@ std::vector<LabelPlace> HorizontalLabelPlaces(const LabelSettings& s, const Labe
 // The same for a vertical bar with the axes exchanged: x = leftTop, and the
 // positions along the bar become y.
 std::vector<LabelPlace> VerticalLabelPlaces(const LabelSettings& s, const LabelGeometry& g);
+
+// The stretch a bar's selection range covers: SelStart and SelEnd, each brought into
+// min .. max. None when the start lies beyond the end (nothing is drawn then).
+std::optional<std::pair<int, int>> SelectionSpan(int min, int max, int selStart, int selEnd);
 
 }  // namespace motra::core

@@ -1,6 +1,7 @@
 #include "workbench/extrackbar.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
@@ -77,6 +78,19 @@ void TExTrackBar::SetLabelsInterval(int interval) {
 void TExTrackBar::SetSelEnable(bool on) {
     if (on == m_selEnable) return;
     m_selEnable = on;
+    m_selShown = on;  // takes effect at the next paint
+}
+
+void TExTrackBar::SetSelStart(int v) {
+    if (v == m_selStart) return;
+    m_selStart = v;
+    update();
+}
+
+void TExTrackBar::SetSelEnd(int v) {
+    if (v == m_selEnd) return;
+    m_selEnd = v;
+    update();
 }
 
 void TExTrackBar::SetTickStyle(TTickStyle style) {
@@ -178,8 +192,52 @@ std::vector<LabelPlace> TExTrackBar::LabelPlaces() const {
     return horizontal ? motra::core::HorizontalLabelPlaces(s, g) : motra::core::VerticalLabelPlaces(s, g);
 }
 
+int TExTrackBar::PixelOfValue(int v) const {
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+    const bool horizontal = orientation() == Qt::Horizontal;
+    const int thumb = horizontal ? handle.width() : handle.height();
+    const int available = style()->pixelMetric(QStyle::PM_SliderSpaceAvailable, &opt, this);
+    const int origin = (horizontal ? handle.left() : handle.top()) -
+                       QStyle::sliderPositionFromValue(minimum(), maximum(), opt.sliderPosition, available,
+                                                       opt.upsideDown);
+    return origin + QStyle::sliderPositionFromValue(minimum(), maximum(), v, available, opt.upsideDown) + thumb / 2;
+}
+
+void TExTrackBar::DrawSelection(QPainter& p) {
+    const auto span = motra::core::SelectionSpan(minimum(), maximum(), m_selStart, m_selEnd);
+    if (!span) return;
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
+    const int a = PixelOfValue(span->first);
+    const int b = PixelOfValue(span->second);
+    const QColor band = palette().color(QPalette::Highlight);
+    p.save();
+    if (orientation() == Qt::Horizontal) {
+        const int mid = groove.center().y();
+        p.fillRect(QRect(QPoint(std::min(a, b), mid - 2), QPoint(std::max(a, b), mid + 1)), band);
+        // A mark at each end of the range, on the tick side.
+        const int y = m_tickMarks == QSlider::TicksAbove ? groove.top() - 5 : groove.bottom() + 2;
+        p.fillRect(QRect(a, y, 1, 4), palette().color(QPalette::WindowText));
+        p.fillRect(QRect(b, y, 1, 4), palette().color(QPalette::WindowText));
+    } else {
+        const int mid = groove.center().x();
+        p.fillRect(QRect(QPoint(mid - 2, std::min(a, b)), QPoint(mid + 1, std::max(a, b))), band);
+        const int x = m_tickMarks == QSlider::TicksAbove ? groove.left() - 5 : groove.right() + 2;
+        p.fillRect(QRect(x, a, 4, 1), palette().color(QPalette::WindowText));
+        p.fillRect(QRect(x, b, 4, 1), palette().color(QPalette::WindowText));
+    }
+    p.restore();
+}
+
 void TExTrackBar::paintEvent(QPaintEvent* e) {
     QSlider::paintEvent(e);
+    if (m_selShown) {
+        QPainter p(this);
+        DrawSelection(p);
+    }
     if (!m_labels) return;
     if (m_tickStyle != tsAuto) {
         // Labels belong to automatic ticks; with any other style they are
@@ -216,6 +274,12 @@ void TExTrackBar::DrawLabels(QPainter& p) {
 void TExTrackBar::changeEvent(QEvent* e) {
     QSlider::changeEvent(e);
     if (e->type() == QEvent::EnabledChange) update();
+    // A change of colours made the old track bar's window anew, which dropped the
+    // shown selection.
+    if (e->type() == QEvent::PaletteChange && m_selShown) {
+        m_selShown = false;
+        update();
+    }
 }
 
 void TExTrackBar::keyPressEvent(QKeyEvent* e) {

@@ -31,6 +31,8 @@ public:
                    SetLabelsFactorOperation)
     Q_PROPERTY(int LabelsInterval READ LabelsInterval WRITE SetLabelsInterval)
     Q_PROPERTY(bool SelEnable READ SelEnable WRITE SetSelEnable)
+    Q_PROPERTY(int SelStart READ SelStart WRITE SetSelStart)
+    Q_PROPERTY(int SelEnd READ SelEnd WRITE SetSelEnd)
     Q_PROPERTY(TTickStyle TickStyle READ TickStyle WRITE SetTickStyle)
     Q_PROPERTY(int Frequency READ Frequency WRITE SetFrequency)
     Q_PROPERTY(int Position READ Position WRITE SetPosition NOTIFY Change)
@@ -69,13 +71,19 @@ public:
     int LabelsInterval() const { return m_labelsInterval; }  // only multiples get a label
     void SetLabelsInterval(int interval);                   // below 1 stores 1
 
-    // The selection range switch. The value is kept, but the bar never shows a
-    // selection: the track bar this stands in for cleared the range whenever
-    // its window was (re)created, which happens before it is first shown, so a
-    // range appeared only after SelEnable was switched off and on again at run
-    // time, and nothing in this program does that. No repaint.
+    // The selection range: SelStart .. SelEnd drawn as a band in the channel with a
+    // mark at each end. The switch works like the track bar this stands in for: a
+    // change of SelEnable sets (or clears) the bar's "selection shown" state at
+    // once, without a repaint; the bar's window being made anew (a change of its
+    // own, its parent's or the system's colours) clears that state whatever
+    // SelEnable reads, and only switching SelEnable off and on shows it again.
     bool SelEnable() const { return m_selEnable; }
     void SetSelEnable(bool on);
+    bool SelectionShown() const { return m_selShown; }
+    int SelStart() const { return m_selStart; }
+    void SetSelStart(int v);  // stores and repaints on a change
+    int SelEnd() const { return m_selEnd; }
+    void SetSelEnd(int v);
 
     // --- ticks ---------------------------------------------------------------
     // tsAuto: a tick at every Frequency-th position from Min; tsNone: no ticks;
@@ -120,6 +128,8 @@ protected:
 private:
     void ApplyTicks();
     void DrawLabels(QPainter& p);
+    void DrawSelection(QPainter& p);
+    int PixelOfValue(int v) const;  // along the bar, where the thumb's centre is at v
 
     bool m_labels = true;
     bool m_labelsFirstLast = true;
@@ -129,6 +139,9 @@ private:
     TLabelsFactorOperation m_labelsFactorOperation = foMul;
     int m_labelsInterval = 2;
     bool m_selEnable = false;
+    bool m_selShown = false;
+    int m_selStart = 0;
+    int m_selEnd = 0;
     TTickStyle m_tickStyle = tsAuto;
     QSlider::TickPosition m_tickMarks = QSlider::TicksBelow;
     int m_frequency = 1;

@@ -230,3 +230,19 @@ TEST(LabelPlaces, EmptyAndInvertedRanges) {
 }
 
 }  // namespace
+
+TEST(TrackSelection, SpanIsClampedIntoTheRange) {
+    struct Case {
+        int min, max, start, end;
+        std::optional<std::pair<int, int>> span;
+    };
+    const Case cases[] = {
+        {0, 10, 2, 6, std::make_pair(2, 6)},    {0, 10, 0, 0, std::make_pair(0, 0)},
+        {0, 10, -5, 4, std::make_pair(0, 4)},   {0, 10, 3, 40, std::make_pair(3, 10)},
+        {0, 10, 7, 3, std::nullopt},            {0, 500, 600, 700, std::make_pair(500, 500)},
+        {5, 5, 0, 9, std::make_pair(5, 5)},     {10, 0, 1, 2, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(motra::core::SelectionSpan(c.min, c.max, c.start, c.end), c.span)
+            << c.min << ".." << c.max << " sel " << c.start << ".." << c.end;
+}

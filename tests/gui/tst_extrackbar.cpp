@@ -91,6 +91,7 @@ private slots:
     void manualTicksSwitchLabelsOffAtNextPaint();
     void tickStyles();
     void settersRepaintOnlyOnChange();
+    void selectionRangeIsDrawnWhenSwitchedOn();
     void positionIsClamped();
     void samePositionRaisesNoChange();
     void keysMoveLikeATrackBar_data();
@@ -280,6 +281,67 @@ void TestExTrackBar::settersRepaintOnlyOnChange() {
     QTest::qWait(50);
     QCOMPARE(counter.paints, 0);
     QCOMPARE(bar.SelEnable(), true);
+}
+
+void TestExTrackBar::selectionRangeIsDrawnWhenSwitchedOn() {
+    const QColor band(255, 0, 255);
+    TExTrackBar bar;
+    bar.resize(224, 41);
+    bar.SetLabels(false);
+    QPalette pal = bar.palette();
+    pal.setColor(QPalette::Highlight, band);
+    bar.setPalette(pal);
+    bar.SetSelStart(2);
+    bar.SetSelEnd(6);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    // Columns of band colour in the picture of the bar.
+    auto bandColumns = [&] {
+        const QImage img = Render(bar);
+        QList<int> xs;
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (QColor(img.pixel(x, y)) == band) {
+                    xs << x;
+                    break;
+                }
+        return xs;
+    };
+    QVERIFY(bandColumns().isEmpty());  // stored, switched off: not shown
+
+    bar.SetSelEnable(true);
+    QVERIFY(bar.SelectionShown());
+    QList<int> xs = bandColumns();
+    QVERIFY(!xs.isEmpty());
+    // The band runs from position 2 to position 6: more than a third of the bar's
+    // travel, starting right of its left end and ending left of its middle.
+    const int span = xs.last() - xs.first();
+    QVERIFY2(span > bar.width() / 4 && span < bar.width() / 2, qPrintable(QString::number(span)));
+    QVERIFY(xs.first() > bar.width() / 8);
+    QVERIFY(xs.last() < bar.width() * 2 / 3);
+    QCOMPARE(xs.size(), span + 1);  // one band, no gaps
+
+    bar.SetSelEnd(8);
+    QVERIFY(bandColumns().last() > xs.last());
+
+    // New colours make the bar anew: the selection is gone while SelEnable still
+    // reads true, and only switching it off and on brings it back.
+    QPalette other = bar.palette();
+    other.setColor(QPalette::Window, QColor(200, 220, 200));
+    bar.setPalette(other);
+    QVERIFY(bar.SelEnable());
+    QVERIFY(!bar.SelectionShown());
+    QVERIFY(bandColumns().isEmpty());
+    bar.SetSelEnable(true);
+    QVERIFY(bandColumns().isEmpty());
+    bar.SetSelEnable(false);
+    bar.SetSelEnable(true);
+    QVERIFY(!bandColumns().isEmpty());
+
+    // A start beyond the end draws nothing.
+    bar.SetSelStart(9);
+    bar.SetSelEnd(3);
+    QVERIFY(bandColumns().isEmpty());
 }
 
 void TestExTrackBar::positionIsClamped() {
