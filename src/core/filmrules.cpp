@@ -12,7 +12,7 @@ bool HasAviEnding(const std::string& fileName) {
 
 AnalysedSize AnalysedPictureSize(int w, int h) {
     if (w == 720 && h == 576) {
-        return {360, 288, "720x576, verringert auf 360/288"};
+        return {360, 288, "720x576, verringert auf 360/288", true};
     }
     return {w, h, "Abmessungen:" + std::to_string(w) + "/" + std::to_string(h)};
 }

@@ -14,7 +14,8 @@ inline constexpr const char* kMsgKeinAvi = "Dies ist kein .avi - Film.";
 struct AnalysedSize {
     int width;
     int height;
-    std::string label;  // the size label under the film control panel
+    std::string label;     // the size label under the film control panel
+    bool reduced = false;  // worked on at half the film's size
 };
 
 // The picture size an analysis works on: the film's own size, except that 720 x 576 is
@@ -29,6 +30,10 @@ struct Size {
 // Client size of the video window outside an analysis: a picture taller than 288 lines
 // is shown scaled into 384 x 288, any other at its analysed size.
 Size VideoWindowSize(int videobreite, int videohoehe);
+
+// Where the video window stands: this far right of and below the main window's corner.
+inline constexpr int kVideoWindowOffsetX = 5;
+inline constexpr int kVideoWindowOffsetY = 50;
 
 // The frame counter: position "/" length, e.g. "0/250".
 std::string FrameCounterText(int position, int length);

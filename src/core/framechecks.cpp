@@ -20,11 +20,11 @@ bool LooksBlank(const std::function<uint32_t(int, int)>& pixel) {
 }
 
 bool IsButtonFaceA(uint32_t colour) {
-    return (colour & kColourMask) == ColourValue(236, 233, 216);
+    return (colour & kColourMask) == ColourValue(kButtonFaceA.red, kButtonFaceA.green, kButtonFaceA.blue);
 }
 
 bool IsButtonFaceB(uint32_t colour) {
-    return (colour & kColourMask) == ColourValue(212, 208, 200);
+    return (colour & kColourMask) == ColourValue(kButtonFaceB.red, kButtonFaceB.green, kButtonFaceB.blue);
 }
 
 }  // namespace motra::core

@@ -12,9 +12,20 @@ namespace motra::core {
 // A uniform picture, a black one included, looks blank.
 bool LooksBlank(const std::function<uint32_t(int, int)>& pixel);
 
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+
+// The button face of the two usual colour schemes; A is also the video window's
+// own background, which shows where the player has drawn no frame.
+inline constexpr Rgb kButtonFaceA{236, 233, 216};
+inline constexpr Rgb kButtonFaceB{212, 208, 200};
+
 // The window's own background shows: the button face of the two usual colour schemes.
-bool IsButtonFaceA(uint32_t colour);  // red 236, green 233, blue 216
-bool IsButtonFaceB(uint32_t colour);  // red 212, green 208, blue 200
+bool IsButtonFaceA(uint32_t colour);  // kButtonFaceA
+bool IsButtonFaceB(uint32_t colour);  // kButtonFaceB
 
 // Colour value from its parts (red lowest byte).
 constexpr uint32_t ColourValue(int red, int green, int blue) {

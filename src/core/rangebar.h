@@ -62,6 +62,7 @@ int FrameRateFromText(const std::string& text);
 
 // The frame rate field's arrow buttons and Up/Down keys: one step, kept within 1 .. 999.
 inline constexpr int kFrameRateMin = 1;
+inline constexpr int kDefaultFrameRate = 25;  // in the layout and after every film load
 inline constexpr int kFrameRateMax = 999;
 int SteppedFrameRate(int value, int delta);
 

@@ -1,5 +1,7 @@
 #include "platform/framesurface.h"
 
+#include "core/framechecks.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -7,7 +9,8 @@
 
 namespace motra {
 
-FrameSurface::FrameSurface() : background_(236, 233, 216) {}
+FrameSurface::FrameSurface()
+    : background_(core::kButtonFaceA.red, core::kButtonFaceA.green, core::kButtonFaceA.blue) {}
 
 void FrameSurface::Resize(const QSize& size) {
     const QSize s(std::max(0, size.width()), std::max(0, size.height()));

@@ -191,7 +191,7 @@ void TForm1::BuildFilmPanel() {
     SpeedButton5 = MakeButton(Panel1, QString(), QRect(4, 88, 23, 22), QStringLiteral("Das angezeigte Bild als Startbild"));
     SpeedButton5->setText(QStringLiteral("S"));
     Bereichsleiste = new QFrame(Panel1);
-    Bereichsleiste->setGeometry(40, 88, 198, 9);
+    Bereichsleiste->setGeometry(motra::core::kRangeBarBase, 88, motra::core::kLeistenbreite, 9);
     Bereichsleiste->setAutoFillBackground(true);
     QPalette blue = Bereichsleiste->palette();
     blue.setColor(QPalette::Window, QColor(0, 0, 255));
@@ -222,7 +222,7 @@ void TForm1::BuildFilmPanel() {
     QPalette mp = SpinEdit1->palette();
     mp.setColor(QPalette::Text, QColor(128, 0, 0));
     SpinEdit1->setPalette(mp);
-    SpinEdit1->SetValue(25);
+    SpinEdit1->SetValue(motra::core::kDefaultFrameRate);
     Label4 = MakeLabel(Panel1, QStringLiteral("Bilder/s"), QPoint(282, 128));
     Label4->setFont(maroon);
     Label4->setPalette(mp);

@@ -108,6 +108,7 @@ public:
     int Videohoehe = 0;
     int Anzeigebreite = 0;  // display width: the surface the film is shown on
     int Anzeigehoehe = 0;   // display height
+    bool FilmVerringert = false;  // a 720 x 576 film, analysed at 360 x 288
     motra::FrameSurface* Videokontext = nullptr;
     bool KontextOffen = false;
     double Eichfaktor = 1.0;

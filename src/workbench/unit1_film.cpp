@@ -58,7 +58,7 @@ void TForm1::Film_LadenClick() {
     PlaceMarkersForRange();
     Bildnummer();
     Label9->setText(QString::fromStdString(core::RangeLabel(0, FilmLength())));
-    SpinEdit1->SetValue(25);
+    SpinEdit1->SetValue(core::kDefaultFrameRate);
     setWindowTitle(QString::fromStdString(core::MainCaptionForFilm(Filmname.toStdString())));
 }
 
@@ -81,6 +81,7 @@ bool TForm1::Videoabmessungen() {
     Videobreite = size.width;
     Videohoehe = size.height;
     Label5->setText(QString::fromStdString(size.label));
+    FilmVerringert = size.reduced;
     Anzeigebreite = Videobreite;
     Anzeigehoehe = Videohoehe;
     Bildnummer();
@@ -120,9 +121,9 @@ void TForm1::ResetToNoFilm() {
 void TForm1::Videooeffnen() {
     const core::Size client = core::VideoWindowSize(Videobreite, Videohoehe);
     Form3->SetClientSize(client.width, client.height);
-    Form3->move(x() + 5, y() + 50);
+    Form3->move(x() + core::kVideoWindowOffsetX, y() + core::kVideoWindowOffsetY);
     MediaPlayer1->SetDisplay(Form3->Display);
-    if (Label5->text() == QStringLiteral("720x576, verringert auf 360/288")) {
+    if (FilmVerringert) {
         // The corner panel stays as a one-pixel mark of the reduced film.
         Form3->Panel1->setGeometry(Form3->width() - 1, Form3->height() - 1, 1, 1);
         Form3->Panel1->show();

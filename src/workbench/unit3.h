@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "core/framechecks.h"
 #include "platform/videodisplay.h"
 
 // The point of the last colour-pick click, in the video window's client
@@ -22,7 +23,9 @@ public:
     motra::VideoDisplay* Panel1 = nullptr;   // 1 x 1 corner panel, normally hidden
 
     // The film's window background: the button-face colour.
-    static QColor ButtonFace() { return QColor(236, 233, 216); }
+    static QColor ButtonFace() {
+        return QColor(motra::core::kButtonFaceA.red, motra::core::kButtonFaceA.green, motra::core::kButtonFaceA.blue);
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override;

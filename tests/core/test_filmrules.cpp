@@ -29,10 +29,11 @@ TEST(FilmRules, AnalysedSizeAndWindow) {
         int aw, ah;
         const char* label;
         int winW, winH;
+        bool reduced = false;
     } const cases[] = {
         {320, 240, 320, 240, "Abmessungen:320/240", 320, 240},
         {640, 480, 640, 480, "Abmessungen:640/480", 384, 288},
-        {720, 576, 360, 288, "720x576, verringert auf 360/288", 360, 288},
+        {720, 576, 360, 288, "720x576, verringert auf 360/288", 360, 288, true},
         {384, 288, 384, 288, "Abmessungen:384/288", 384, 288},
         {352, 289, 352, 289, "Abmessungen:352/289", 384, 288},
         {720, 480, 720, 480, "Abmessungen:720/480", 384, 288},
@@ -44,6 +45,7 @@ TEST(FilmRules, AnalysedSizeAndWindow) {
         EXPECT_EQ(a.width, c.aw);
         EXPECT_EQ(a.height, c.ah);
         EXPECT_EQ(a.label, c.label);
+        EXPECT_EQ(a.reduced, c.reduced);
         const Size win = VideoWindowSize(a.width, a.height);
         EXPECT_EQ(win.width, c.winW);
         EXPECT_EQ(win.height, c.winH);
