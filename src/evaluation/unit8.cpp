@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -16,6 +18,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/numbertext.h"
 #include "platform/chart.h"
@@ -35,6 +38,22 @@ QFrame* MakeBevel(QWidget* parent, QRect r) {
     f->setFrameShadow(QFrame::Raised);
     f->setLineWidth(2);
     f->setGeometry(r);
+    return f;
+}
+
+// The cells are as narrow as the layout makes them (64 pixels for a value): the font
+// is chosen so that a value with five decimals, such as a velocity "-123.45678", shows
+// whole rather than cut off with an ellipsis. A condensed face keeps it as large as
+// that allows.
+QFont Tabellenschrift(const QFont& base) {
+    QFont f(base);
+    f.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                   QStringLiteral("Arial Narrow")});
+    for (int px = std::max(QFontInfo(base).pixelSize(), 12); px > 8; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(QStringLiteral("-123.45678")) <= TForm8::kZellenbreite)
+            break;
+    }
     return f;
 }
 
@@ -270,6 +289,7 @@ motra::TStringGrid* TForm8::MakeGrid(int left, int width, std::initializer_list<
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setFrameShape(QFrame::NoFrame);
     g->setShowGrid(true);
+    g->setFont(Tabellenschrift(g->font()));
     int c = 0;
     for (int w : colWidths) g->SetColWidth(c++, w);
     g->SetKeyFilter([this](QChar k) {
@@ -320,6 +340,13 @@ void TForm8::FormPaint() {
         tabelle1v->show();
         tabelle1a->hide();
     }
+}
+
+void TForm8::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    // The tables take the room below the chart down to the window's lower edge, so a
+    // maximised window shows as many rows as the screen allows.
+    ScrollBox1->resize(ScrollBox1->width(), std::max(105, centralWidget()->height() - ScrollBox1->y() - 5));
 }
 
 void TForm8::showEvent(QShowEvent* e) {

@@ -47,6 +47,10 @@ class TForm8 : public QMainWindow {
 public:
     explicit TForm8(QWidget* parent = nullptr);
 
+    // Room for a value's text in a 64-pixel cell of the derived tables (the cell's
+    // margins and grid line taken off).
+    static constexpr int kZellenbreite = 56;
+
     // --- creation and painting
     void FormCreate();
     // Enables the acceleration diagrams from four measured rows on and applies the
@@ -191,6 +195,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;  // the tables fill the room below the chart
     void closeEvent(QCloseEvent* e) override;  // runs FormClose, then hides
 
 private:

@@ -1,4 +1,5 @@
 // The evaluation window's diagrams over time, the x-y plot, the point hint and the trend line.
+#include <QAction>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -113,6 +114,18 @@ void TForm8::xyDiagr1() {
 }
 
 void TForm8::refresh() {
+    // In the phase-space view the plot on screen is a phase plot, and only its buttons
+    // are shown: a corrected cell or a double click redraws that plot (keeping a zoom,
+    // as every phase-space action does) rather than a hidden diagram button's.
+    if (Phasenraum1->isChecked()) {
+        for (QRadioButton* b : {xvx, yvy, va, vxax, vyay}) {
+            if (b->isChecked()) {
+                Radioclick2(b);
+                return;
+            }
+        }
+        return;
+    }
     for (QRadioButton* b : {XY, xt, yt, vxt, vyt, vt, axt, ayt, at, st}) {
         if (b->isChecked()) {
             RadioClick(b);

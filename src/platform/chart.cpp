@@ -120,6 +120,8 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)), l
         a->grid()->setPen(QPen(QColor(210, 210, 210), 0, Qt::DotLine));
         a->grid()->setZeroLinePen(QPen(QColor(150, 150, 150), 0));
     }
+    // Lines lie under the markers, so a joining or trend line never hides a point.
+    plot_->addLayer(QStringLiteral("linien"), plot_->layer(QStringLiteral("main")), QCustomPlot::limBelow);
     plot_->installEventFilter(this);
     band_ = new QRubberBand(QRubberBand::Rectangle, plot_);
 }
@@ -148,8 +150,7 @@ ChartSeries* Chart::AddSeries(ChartSeries::Kind kind, ChartSeries::Marker marker
             break;
         case ChartSeries::Marker::None: break;
     }
-    // Points go on top of lines.
-    if (kind == ChartSeries::Kind::Line) s->graph_->setLayer(plot_->layer(QStringLiteral("main")));
+    if (kind == ChartSeries::Kind::Line) s->graph_->setLayer(QStringLiteral("linien"));
     ScheduleDraw();
     return s;
 }

@@ -447,6 +447,62 @@ private slots:
         QVERIFY(Form8->Phasenraum1->isChecked());
     }
 
+    void phaseSpaceRedrawKeepsThePhasePlot() {
+        // A double click (or a key released in a table) while a phase plot is shown
+        // redraws that plot, not the diagram button hidden behind the phase buttons.
+        Rampentabelle();
+        Auswertung();
+        QTest::mouseClick(Form8->xt, Qt::LeftButton);
+        Form8->Phasenraum1->trigger();
+        QTest::mouseClick(Form8->vxax, Qt::LeftButton);
+        Form8->tabelle1a->SetCell(2, 4, QStringLiteral("9"));  // ax of row 4 corrected by hand
+        QTest::mouseDClick(Form8->Diagramm->Plot(), Qt::LeftButton);
+        QVERIFY(Form8->vxax->isChecked());
+        QCOMPARE(Form8->Series1->Count(), 0);
+        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("a_x /(Pixel/s^2)"));
+        VergleichePunkte(PunkteVon(Form8->Series3), {{1, 1}, {2, 1}, {3, 9}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
+        // Back in the diagram view a double click redraws the diagram as before.
+        Form8->Normalraum1->trigger();
+        QTest::mouseClick(Form8->xt, Qt::LeftButton);
+        QTest::mouseDClick(Form8->Diagramm->Plot(), Qt::LeftButton);
+        QCOMPARE(Form8->Series1->Count(), 9);
+        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("x / Pixel"));
+    }
+
+    void valuesShowWholeInTheirCells() {
+        // Five decimals of a fast motion in pixels must not end in an ellipsis.
+        Messtabelle("Y1 /Pixel", {{"0", "0.12345", "300.54321"},
+                                  {"0.04", "5.98765", "295.12344"},
+                                  {"0.08", "11.13579", "288.97531"},
+                                  {"0.12", "17.24680", "281.86420"}});
+        Auswertung();
+        for (motra::TStringGrid* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a}) {
+            const QFontMetrics fm(g->font());
+            for (int r = 1; r < g->RowCount(); ++r)
+                for (int c = 1; c < 4; ++c)
+                    QVERIFY2(fm.horizontalAdvance(g->Cell(c, r)) <= TForm8::kZellenbreite,
+                             qPrintable(g->objectName() + QLatin1Char(' ') + g->Cell(c, r)));
+        }
+        QVERIFY(Form8->tabelle1v->Cell(3, 2).startsWith(QLatin1Char('-')));
+        QCOMPARE(Form8->tabelle1v->Cell(3, 2), QStringLiteral("-135.49425"));
+    }
+
+    void tablesFillTheRoomBelowTheChart() {
+        Beispieltabelle();
+        Auswertung();
+        Form8->showNormal();
+        Form8->resize(1200, 1000);
+        QTRY_COMPARE(Form8->height(), 1000);
+        QWidget* c = Form8->centralWidget();
+        QVERIFY(Form8->ScrollBox1->height() > 105);
+        QVERIFY(Form8->ScrollBox1->geometry().bottom() < c->height());
+        QVERIFY(Form8->ScrollBox1->geometry().bottom() >= c->height() - 10);
+        QCOMPARE(Form8->ScrollBox1->y(), 584);
+        Form8->resize(1200, 600);  // never smaller than the layout's box
+        QTRY_COMPARE(Form8->height(), 600);
+        QCOMPARE(Form8->ScrollBox1->height(), 105);
+    }
+
     void handCorrectedCellRedraws() {
         Beispieltabelle();
         Auswertung();

@@ -179,3 +179,12 @@ TEST_F(ChartTest, IncrementIsTheSmallestLabelStep) {
     EXPECT_GE(ticks[1] - ticks[0], 5.0 - 1e-9);
     EXPECT_EQ(chart.BottomAxis().Increment(), 5);
 }
+
+TEST_F(ChartTest, LinesLieUnderTheMarkers) {
+    // A red line through red crosses must not cover them: the line is drawn first.
+    QCustomPlot* p = chart.Plot();
+    ASSERT_EQ(p->graphCount(), 2);
+    EXPECT_LT(p->graph(1)->layer()->index(), p->graph(0)->layer()->index());
+    EXPECT_GT(p->graph(1)->layer()->index(), p->layer(QStringLiteral("grid"))->index());
+}
+
