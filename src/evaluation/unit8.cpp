@@ -51,8 +51,7 @@ QFont Tabellenschrift(const QFont& base) {
                    QStringLiteral("Arial Narrow")});
     for (int px = std::max(QFontInfo(base).pixelSize(), 12); px > 8; --px) {
         f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(QStringLiteral("-123.45678")) <= TForm8::kZellenbreite)
-            break;
+        if (QFontMetrics(f).horizontalAdvance(QStringLiteral("-123.45678")) <= TForm8::kZellenbreite) break;
     }
     return f;
 }
@@ -119,8 +118,7 @@ void TForm8::BuildMenus() {
     Menue2dim->menuAction()->setChecked(true);
     Menue2dimKoordinaten = Menue2dim->addAction(QStringLiteral("Koordinaten"));
     MenueKoordinatenv = Menue2dim->addAction(QStringLiteral("Koordinaten und Geschwindigkeiten"));
-    MenueKoordinatenva =
-        Menue2dim->addAction(QStringLiteral("Koordinaten, Geschwindigkeiten und Beschleunigungen"));
+    MenueKoordinatenva = Menue2dim->addAction(QStringLiteral("Koordinaten, Geschwindigkeiten und Beschleunigungen"));
     for (QAction* a : {Menue1dim_st, Menue1dim_stvt, Menue2dimKoordinaten, MenueKoordinatenv, MenueKoordinatenva})
         a->setCheckable(true);
     MenueKoordinatenva->setChecked(true);
@@ -250,8 +248,7 @@ void TForm8::BuildSidePanels() {
     RadioButton3->setChecked(true);
     RadioButton1 = new QRadioButton(QStringLiteral("Text-Format"), Panel1);
     RadioButton1->setGeometry(10, 70, 105, 22);
-    RadioButton1->setToolTip(
-        QStringLiteral("Nachkommastellen mit Komma getrennt, Spalten durch Tabstop getrennt"));
+    RadioButton1->setToolTip(QStringLiteral("Nachkommastellen mit Komma getrennt, Spalten durch Tabstop getrennt"));
     RadioButton2 = new QRadioButton(QStringLiteral("Daten (*.csv)"), Panel1);
     RadioButton2->setGeometry(10, 96, 105, 22);
     RadioButton2->setToolTip(QStringLiteral("Nachkommastellen mit Punkt getrennt"));

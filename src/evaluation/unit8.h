@@ -39,7 +39,7 @@ class TStringGrid;
 namespace motra::core {
 class TextTable;
 enum class DiagramLevel;
-}
+}  // namespace motra::core
 class TForm1;
 
 class TForm8 : public QMainWindow {
@@ -149,25 +149,25 @@ public:
 
     QFrame* Panel2 = nullptr;  // the trend line's switch and strength
     QPushButton* Trendlinie = nullptr;
-    QLabel* Label1 = nullptr;  // "Glättung:"
-    QLabel* Label2 = nullptr;  // "Stärke der"
+    QLabel* Label1 = nullptr;       // "Glättung:"
+    QLabel* Label2 = nullptr;       // "Stärke der"
     QSpinBox* SpinEdit1 = nullptr;  // strength 1 ... 9 in steps of 2, not typed
 
-    QFrame* Panel1 = nullptr;  // export
-    QToolButton* SpeedButton1 = nullptr;  // "&Export"
+    QFrame* Panel1 = nullptr;              // export
+    QToolButton* SpeedButton1 = nullptr;   // "&Export"
     QRadioButton* RadioButton3 = nullptr;  // "zu Excel"
     QRadioButton* RadioButton1 = nullptr;  // "Text-Format"
     QRadioButton* RadioButton2 = nullptr;  // "Daten (*.csv)"
-    QToolButton* SpeedButton2 = nullptr;  // "Exit"
+    QToolButton* SpeedButton2 = nullptr;   // "Exit"
 
     motra::Chart* Diagramm = nullptr;
-    QLabel* Label3 = nullptr;  // " bitte warten...", on the chart, hidden
+    QLabel* Label3 = nullptr;               // " bitte warten...", on the chart, hidden
     motra::ChartSeries* Series1 = nullptr;  // points, red crosses: the time diagrams
     motra::ChartSeries* Series3 = nullptr;  // points, red circles: x-y and phase space
     motra::ChartSeries* Series5 = nullptr;  // line: joining line and trend line
 
     QScrollArea* ScrollBox1 = nullptr;
-    QWidget* ScrollBox1Inhalt = nullptr;  // what the box scrolls: the three grids
+    QWidget* ScrollBox1Inhalt = nullptr;      // what the box scrolls: the three grids
     motra::TStringGrid* Tabelle1 = nullptr;   // positions and distance
     motra::TStringGrid* tabelle1v = nullptr;  // velocities
     motra::TStringGrid* tabelle1a = nullptr;  // accelerations
@@ -188,7 +188,7 @@ public:
     QAction* MenueKoordinatenv = nullptr;
     QAction* MenueKoordinatenva = nullptr;
     QAction* MenuFarbe1 = nullptr;
-    QMenu* MenueHilfe = nullptr;  // "&Hilfe"
+    QMenu* MenueHilfe = nullptr;     // "&Hilfe"
     QAction* MotraHilfe1 = nullptr;  // F1
     QAction* Info1 = nullptr;
 
@@ -196,7 +196,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;  // the tables fill the room below the chart
-    void closeEvent(QCloseEvent* e) override;  // runs FormClose, then hides
+    void closeEvent(QCloseEvent* e) override;    // runs FormClose, then hides
 
 private:
     // unit8_menus.cpp, unit8_export.cpp, unit8_import.cpp: connecting their handlers.
@@ -215,7 +215,7 @@ private:
     motra::TStringGrid* MakeGrid(int left, int width, std::initializer_list<int> colWidths);
     void ApplyStepRule();
     void ClearPointSeries();
-    bool Meterachsen() const;
+    bool Meterachsen() const;                       // phase-space titles in metres (EvalEichfaktor not 1.0)
     motra::TStringGrid* Quelle(int tabelle) const;  // by core::Quelltabelle
-    void PlotPhase(int diagramm);                   // by core::Phasendiagramm  // phase-space titles in metres (EvalEichfaktor not 1.0)
+    void PlotPhase(int diagramm);                   // by core::Phasendiagramm
 };

@@ -1,12 +1,12 @@
 #include "platform/chart.h"
 
+#include <qcustomplot.h>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <qcustomplot.h>
 
 namespace motra {
 
@@ -18,9 +18,7 @@ public:
     double minStep = 0.0;
 
 protected:
-    double getTickStep(const QCPRange& range) override {
-        return std::max(QCPAxisTicker::getTickStep(range), minStep);
-    }
+    double getTickStep(const QCPRange& range) override { return std::max(QCPAxisTicker::getTickStep(range), minStep); }
 };
 
 constexpr int kDragThreshold = 4;
@@ -43,8 +41,7 @@ void ChartSeries::Add(double x, double y, const QString& label, const QColor& co
     if (points_.empty() || x >= points_.back().x) {
         points_.push_back(std::move(p));
     } else {
-        auto at = std::upper_bound(points_.begin(), points_.end(), x,
-                                   [](double v, const Pt& q) { return v < q.x; });
+        auto at = std::upper_bound(points_.begin(), points_.end(), x, [](double v, const Pt& q) { return v < q.x; });
         points_.insert(at, std::move(p));
     }
     chart_->ScheduleDraw();
@@ -141,8 +138,7 @@ ChartSeries* Chart::AddSeries(ChartSeries::Kind kind, ChartSeries::Marker marker
     // 2 * pointer size + 1.
     switch (marker) {
         case ChartSeries::Marker::Cross:
-            s->graph_->setScatterStyle(
-                QCPScatterStyle(QCPScatterStyle::ssCross, QPen(colour, 1.5), Qt::NoBrush, 9));
+            s->graph_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, QPen(colour, 1.5), Qt::NoBrush, 9));
             break;
         case ChartSeries::Marker::Circle:
             s->graph_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(colour.darker(130), 1),

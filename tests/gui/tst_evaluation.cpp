@@ -1,5 +1,6 @@
 // The evaluation window: opening from "Auswertung", the derived tables, the diagrams,
 // the trend line, the phase space and a redraw after a cell corrected by hand.
+#include <qcustomplot.h>
 #include <QAction>
 #include <QDir>
 #include <QGroupBox>
@@ -10,7 +11,6 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QtTest>
-#include <qcustomplot.h>
 
 #include "evaluation/unit8.h"
 #include "guitestsupport.h"
@@ -57,15 +57,16 @@ void Beispieltabelle() {
 
 // A steady motion at frame rate 1: vx is 1, 2, ... 8 in velocity rows 2 to 9.
 void Rampentabelle() {
-    Messtabelle("Y1 /Pixel", {{"0", "0", "0"},
-                              {"1", "1", "0"},
-                              {"2", "3", "0"},
-                              {"3", "6", "0"},
-                              {"4", "10", "0"},
-                              {"5", "15", "0"},
-                              {"6", "21", "0"},
-                              {"7", "28", "0"},
-                              {"8", "36", "0"}},
+    Messtabelle("Y1 /Pixel",
+                {{"0", "0", "0"},
+                 {"1", "1", "0"},
+                 {"2", "3", "0"},
+                 {"3", "6", "0"},
+                 {"4", "10", "0"},
+                 {"5", "15", "0"},
+                 {"6", "21", "0"},
+                 {"7", "28", "0"},
+                 {"8", "36", "0"}},
                 1);
 }
 
@@ -300,22 +301,37 @@ private slots:
         const Punkte s{{0, 0}, {0.04, 0.14142}, {0.12, 0.41231}};
         // Strength 5 on a table this short: one trend point, at velocity row 4, over
         // rows 2 (weight 1) and 4 (weight 3).
-        QTest::newRow("x - t") << "xt" << "x / m" << "t / s" << x << x << false;
-        QTest::newRow("y - t") << "yt" << "y / m" << "t / s" << y << y << false;
-        QTest::newRow("s - t") << "st" << "s / m" << "t / s" << s << s << false;
-        QTest::newRow("v - t") << "vt" << "v /(m/s)" << "t / s" << Punkte{{0.02, 3.53553}, {0.08, 4.50694}}
+        QTest::newRow("x - t") << "xt"
+                               << "x / m"
+                               << "t / s" << x << x << false;
+        QTest::newRow("y - t") << "yt"
+                               << "y / m"
+                               << "t / s" << y << y << false;
+        QTest::newRow("s - t") << "st"
+                               << "s / m"
+                               << "t / s" << s << s << false;
+        QTest::newRow("v - t") << "vt"
+                               << "v /(m/s)"
+                               << "t / s" << Punkte{{0.02, 3.53553}, {0.08, 4.50694}}
                                << Punkte{{0.08, (3.53553 + 3 * 4.50694) / 4}} << true;
-        QTest::newRow("vx - t") << "vxt" << "v_x / (m/s)" << "t / s" << Punkte{{0.02, 2.5}, {0.08, 3.75}}
-                                << Punkte{{0.08, (2.5 + 3 * 3.75) / 4}} << true;
-        QTest::newRow("vy - t") << "vyt" << "v_y /(m/s)" << "t /(s)" << Punkte{{0.02, 2.5}, {0.08, -2.5}}
-                                << Punkte{{0.08, (2.5 - 3 * 2.5) / 4}} << true;
+        QTest::newRow("vx - t") << "vxt"
+                                << "v_x / (m/s)"
+                                << "t / s" << Punkte{{0.02, 2.5}, {0.08, 3.75}} << Punkte{{0.08, (2.5 + 3 * 3.75) / 4}}
+                                << true;
+        QTest::newRow("vy - t") << "vyt"
+                                << "v_y /(m/s)"
+                                << "t /(s)" << Punkte{{0.02, 2.5}, {0.08, -2.5}} << Punkte{{0.08, (2.5 - 3 * 2.5) / 4}}
+                                << true;
         // The acceleration table has one value row (3): rows from 4 on lie beyond it.
-        QTest::newRow("a - t") << "at" << "a /(m/s^2)" << "t / s" << Punkte{{0.05, 85.89803}} << Punkte{}
-                               << true;
-        QTest::newRow("ax - t") << "axt" << "a_x /(m/s^2)" << "t / s" << Punkte{{0.05, 20.83333}} << Punkte{}
-                                << true;
-        QTest::newRow("ay - t") << "ayt" << "a_y /(m/s^2)" << "t / s" << Punkte{{0.05, -83.33333}} << Punkte{}
-                                << true;
+        QTest::newRow("a - t") << "at"
+                               << "a /(m/s^2)"
+                               << "t / s" << Punkte{{0.05, 85.89803}} << Punkte{} << true;
+        QTest::newRow("ax - t") << "axt"
+                                << "a_x /(m/s^2)"
+                                << "t / s" << Punkte{{0.05, 20.83333}} << Punkte{} << true;
+        QTest::newRow("ay - t") << "ayt"
+                                << "a_y /(m/s^2)"
+                                << "t / s" << Punkte{{0.05, -83.33333}} << Punkte{} << true;
     }
     void timeDiagrams() {
         QFETCH(QString, knopf);

@@ -1,10 +1,10 @@
 // The chart layer: sorted series, axis refusals, automatic ranges, zoom and its undo,
 // a click on a point.
+#include <gtest/gtest.h>
+#include <qcustomplot.h>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
-#include <qcustomplot.h>
 
 #include "platform/chart.h"
 
@@ -187,4 +187,3 @@ TEST_F(ChartTest, LinesLieUnderTheMarkers) {
     EXPECT_LT(p->graph(1)->layer()->index(), p->graph(0)->layer()->index());
     EXPECT_GT(p->graph(1)->layer()->index(), p->layer(QStringLiteral("grid"))->index());
 }
-
