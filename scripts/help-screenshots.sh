@@ -73,7 +73,6 @@ cd "$BUILD" || exit 1
 MOTRA=$!
 wait_for "Devir3.64 ohneLog" || { echo "motra did not start"; exit 1; }
 sleep 1.5
-MAIN=$(visible "Devir3.64 ohneLog")
 
 echo "Start and the sample film"
 shot
@@ -99,6 +98,14 @@ fi
 echo "Automatic analysis"
 pclick 590 392 1 1.5                       # "Automatisch"
 vclick 30 250 1 1                          # a click on the ball picks its colour
+# The same colour typed into the fields R, G and B of "Objektfarbe".
+for field in "0 215" "32 25" "64 30"; do
+  set -- $field
+  pclick 544 $((50 + $1)) 1 0.3
+  xdotool key End BackSpace BackSpace BackSpace   # the fields take digits and Backspace only
+  xdotool type --delay 60 "$2"
+  sleep 0.3
+done
 shot
 panel automatisch 0 0 790 580
 panel objektfarbe 398 6 184 304
@@ -124,20 +131,19 @@ pclick 186 535 1 1                         # "Filmanalyse"
 sleep 10
 shot
 crop ergebnis 0 0 1030 620
+key Return Devir3                          # a message, if the analysis refused
 
 echo "Evaluation"
 pclick 302 535 1 3                         # "Auswertung"
 if wait_for Auswertung; then
   shot
-  crop auswertung 0 0 1280 1024
+  crop auswertung 0 0 1280 700
   AUS=$(visible Auswertung)
   xdotool key --window "$AUS" ctrl+q
   sleep 1
 fi
 
 echo "About box"
-xdotool key --window "$MAIN" alt+h
-sleep 0.5
-xdotool key i
-sleep 1
+click 290 8 1 0.8                          # the menu "Hilfe" of the main window
+click 310 53 1 1                           # its entry "Info"
 window info Information

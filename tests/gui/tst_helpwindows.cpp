@@ -12,6 +12,7 @@
 
 #include "core/helplayout.h"
 #include "core/programinfo.h"
+#include "evaluation/unit8.h"
 #include "guitestsupport.h"
 #include "platform/helppage.h"
 #include "platform/shellopen.h"
@@ -230,6 +231,23 @@ private slots:
         QCOMPARE(items[0], a);
         QVERIFY(items[1]->isSeparator());
         QCOMPARE(items[2], Form1->MenueInfo);
+    }
+
+    void evaluationWindowHelpMenu() {
+        QAction* f1 = Form8->MotraHilfe1;
+        QCOMPARE(f1->text(), QStringLiteral("Motra &Hilfe"));
+        QCOMPARE(f1->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(f1->isEnabled());
+        f1->trigger();
+        QCOMPARE(opened, QStringList{motra::HilfeseitePfad()});
+        const QList<QAction*> items = Form8->MenueHilfe->actions();
+        QCOMPARE(items.size(), 3);
+        QVERIFY(items[1]->isSeparator());
+        QCOMPARE(items[2], Form8->Info1);
+        QCOMPARE(Form8->Info1->text(), QStringLiteral("&Info"));
+        Form8->Info1->trigger();
+        QVERIFY(Form9->isVisible());
+        QCOMPARE(opened.size(), 1);
     }
 
     void aboutBoxShowsTheProgramAndItsLinks() {
