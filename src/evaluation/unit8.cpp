@@ -151,8 +151,6 @@ void TForm8::BuildMenus() {
     MotraHilfe1->setShortcut(QKeySequence(Qt::Key_F1));
     MenueHilfe->addSeparator();
     Info1 = MenueHilfe->addAction(QStringLiteral("&Info"));
-    connect(MotraHilfe1, &QAction::triggered, this, &TForm8::N2Click);
-    connect(Info1, &QAction::triggered, this, &TForm8::Info1Click);
 }
 
 void TForm8::BuildDiagramButtons() {

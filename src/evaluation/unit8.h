@@ -191,9 +191,6 @@ public:
     QMenu* MenueHilfe = nullptr;     // "&Hilfe"
     QAction* MotraHilfe1 = nullptr;  // F1
     QAction* Info1 = nullptr;
-    // "Motra &Hilfe" (F1): the help pages; "&Info": the about box (unit8_help.cpp).
-    void N2Click();
-    void Info1Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
