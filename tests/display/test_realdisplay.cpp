@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -371,8 +372,9 @@ protected:
             kill(gS->xvfb, SIGTERM);
             waitpid(gS->xvfb, nullptr, 0);
         }
-        if (!gS->film.empty()) unlink(gS->film.c_str());
-        if (!gS->dir.empty()) rmdir(gS->dir.c_str());
+        // The program may have left files of its own there (it runs with that directory).
+        std::error_code ignored;
+        if (!gS->dir.empty()) std::filesystem::remove_all(gS->dir, ignored);
         delete gS;
         gS = nullptr;
     }
