@@ -101,19 +101,19 @@ vclick 30 250 1 1                          # a click on the ball picks its colou
 # The same colour typed into the fields R, G and B of "Objektfarbe".
 for field in "0 215" "32 25" "64 30"; do
   set -- $field
-  pclick 544 $((50 + $1)) 1 0.3
+  pclick 534 $((362 + $1)) 1 0.3
   xdotool key End BackSpace BackSpace BackSpace   # the fields take digits and Backspace only
   xdotool type --delay 60 "$2"
   sleep 0.3
 done
 shot
-panel automatisch 0 0 790 580
-panel objektfarbe 398 6 184 304
-panel sucheinstellungen 588 6 194 304
-panel aktionen 5 503 406 64
+panel automatisch 0 0 1010 590
+panel objektfarbe 388 318 384 184
+panel sucheinstellungen 796 318 204 274
+panel aktionen 388 503 406 64
 
 echo "Calibration"
-pclick 71 535 1 1                          # "Kalibrierung"
+pclick 454 535 1 1                         # "Kalibrierung"
 key Return Devir3                          # the note on the two clicks
 vclick 30 270 1 0.8                        # start of a known distance
 vclick 330 270 1 1.2                       # its end
@@ -127,14 +127,14 @@ fi
 key Escape Devir3                          # "Möchten Sie noch den Nullpunkt verschieben?": no
 
 echo "Film analysis"
-pclick 186 535 1 1                         # "Filmanalyse"
+pclick 576 535 1 1                         # "Filmanalyse"
 sleep 10
 shot
 crop ergebnis 0 0 1030 620
 key Return Devir3                          # a message, if the analysis refused
 
 echo "Evaluation"
-pclick 302 535 1 3                         # "Auswertung"
+pclick 698 535 1 3                         # "Auswertung"
 if wait_for Auswertung; then
   shot
   crop auswertung 0 0 1280 700

@@ -25,8 +25,8 @@ QToolButton* MakeHelpButton(QWidget* panel, QPoint at) {
 
 // The mode question's and the film control panel's buttons are made with their
 // panels. The other three sit where their panels leave room: below the search
-// settings, right of "Abbrechen" on the colour panel (above the found
-// indicator), and at the end of the action panel.
+// settings, in the colour panel's top right corner and at the end of the action
+// panel.
 void TForm1::BuildHelp() {
     BitBtn2 = MakeHelpButton(Sucheinst, QPoint(Sucheinst->width() - 33, Sucheinst->height() - 33));
     BitBtn5 = MakeHelpButton(Panel7, QPoint(Panel7->width() - 33, 6));
