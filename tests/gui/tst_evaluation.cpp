@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -187,6 +188,12 @@ private slots:
         QCOMPARE(Form8->tabelle1a->height(), 24 * 4 + 42);
         QCOMPARE(Form8->tabelle1v->rowHeight(1), 12);
         QCOMPARE(Form8->Tabelle1->item(0, 1)->background().color(), QColor(205, 51, 51));
+        // The header row as drawn on screen carries the colour, in all three grids.
+        for (motra::TStringGrid* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a}) {
+            QHeaderView* h = g->horizontalHeader();
+            const QImage bild = h->grab().toImage();
+            QCOMPARE(bild.pixelColor(h->sectionPosition(1) + 3, h->height() - 3), QColor(205, 51, 51));
+        }
 
         // Four rows: the acceleration diagrams are offered; the x-y plot is shown.
         for (const char* b : {"at", "axt", "ayt"}) QVERIFY(Knopf(QString::fromLatin1(b))->isEnabled());
