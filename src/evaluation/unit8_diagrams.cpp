@@ -89,9 +89,10 @@ void TForm8::ApplyStepRule() {
 void TForm8::xyDiagr1() {
     const int quelle = Form1->Auswertungsquelle;
     if (quelle == 1 || quelle == 2) {
-        const QWidget* bild = quelle == 1 ? static_cast<QWidget*>(Form3) : static_cast<QWidget*>(Form7);
+        // The video window, or the picture as the overlay shows it (not its black border).
+        const QSize bild = quelle == 1 ? Form3->size() : Form7->Bild().size();
         const core::XyBereich b =
-            core::XyFesterBereich(bild->width(), bild->height(), Form1->Eichfaktor, Form1->Nullpunkt);
+            core::XyFesterBereich(bild.width(), bild.height(), Form1->Eichfaktor, Form1->Nullpunkt);
         core::Achsenskala links = Diagramm->LeftAxis().Scale();
         core::Achsenskala unten = Diagramm->BottomAxis().Scale();
         if (core::LinkeAchseFestlegen(links, b.links) && core::UntereAchseFestlegen(unten, b.unten)) {

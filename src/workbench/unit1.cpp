@@ -278,6 +278,7 @@ void TForm1::BuildSidePanels() {
     ManuellBtn = new QPushButton(QStringLiteral("Manuell"), Panel2);
     ManuellBtn->setGeometry(10, 50, 120, 44);
     ManuellBtn->setToolTip(QStringLiteral("Positionserfassung durch Mausklick"));
+    connect(ManuellBtn, &QPushButton::clicked, this, &TForm1::ManuellBtnClick);
     AutomatischBtn = new QPushButton(QStringLiteral("Automatisch"), Panel2);
     AutomatischBtn->setGeometry(140, 50, 120, 44);
     AutomatischBtn->setToolTip(QStringLiteral("Erfassung durch Suche des Objektes"));

@@ -102,6 +102,9 @@ public:
     void DatentabelleoeffnenClick();
     void ConnectDatentabelle();
 
+    // --- manual measurement (unit1_manuell.cpp): the overlay, the panel, the film on them
+    void ManuellBtnClick();
+
     // --- state shared with the other windows
     QString Filmname;
     int Videobreite = 0;
