@@ -89,7 +89,7 @@ TForm6::TForm6(QWidget* parent)
     Label2 = MakeLabel(Panel2, QStringLiteral("Bildnummer:"), QPoint(6, 6));
     Label3 = new QLabel(QStringLiteral("0"), Panel2);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(76, 6, 34, 16);
+    Label3->setGeometry(84, 6, 26, 16);
     Label8 = new QLabel(Panel2);
     Label8->setGeometry(6, 26, 130, 16);
     Label9 = new QLabel(Panel2);
