@@ -329,6 +329,28 @@ private slots:
         QVERIFY(Form8->isVisible());
         QCOMPARE(Form8->Tabelle1->Cell(2, 3), QStringLiteral("30"));
     }
+
+    void closingTheEvaluationHandsBackToThePanel() {
+        Start(0, 9, 25);
+        AnswerNo();
+        for (int i = 0; i < 3; ++i) {
+            Click(10 * (i + 1), 100);
+            Click(1, 1, Qt::RightButton);
+        }
+        QTest::mouseClick(Form6->DiagrammBtn, Qt::LeftButton);
+        QVERIFY(Form8->isVisible());
+        Form8->close();
+        QVERIFY(!Form8->isVisible());
+        QVERIFY(Form6->isVisible());
+        QVERIFY(Form7->isVisible());
+        QVERIFY(!Form3->isVisible());
+        QVERIFY(!Form1->isVisible());
+        QCOMPARE(Form6->Label3->text(), QStringLiteral("3"));
+        QCOMPARE(Form1->Auswertungsquelle, 0);
+        // Measurement goes on where it stood.
+        Click(40, 100);
+        QCOMPARE(Row(4), Texts("0.120", "40.00000", "399.00000"));
+    }
 };
 
 QTEST_MAIN(TestManual)
