@@ -153,6 +153,9 @@ TForm6::TForm6(QWidget* parent)
         l->setFont(f);
         l->adjustSize();
     }
+    // Switched on with the calibration.
+    kalibrierenBtn->setEnabled(false);
+    NullpunktBtn->setEnabled(false);
     FormCreate();
 }
 
