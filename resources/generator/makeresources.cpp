@@ -522,6 +522,127 @@ QImage StartPicture() {
     return ToIndexed256(img);
 }
 
+// ---------------------------------------------------------------------------
+// Cursors: 32 x 32, black lines on a white rim so they show on any picture; the
+// rest transparent. The hot spots are set where the program loads them.
+
+QImage CursorCanvas() {
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+// A line one pixel wide in black with a white rim around it, pixel-exact.
+void RimmedLine(QPainter& p, QPoint a, QPoint b) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(a, b);
+    p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(a, b);
+}
+
+// Cross-hair centred on c with arms of the given length and a free centre pixel,
+// so the pixel under the hot spot stays visible.
+void CrossHair(QPainter& p, QPoint c, int arm) {
+    RimmedLine(p, c + QPoint(-arm, 0), c + QPoint(-2, 0));
+    RimmedLine(p, c + QPoint(2, 0), c + QPoint(arm, 0));
+    RimmedLine(p, c + QPoint(0, -arm), c + QPoint(0, -2));
+    RimmedLine(p, c + QPoint(0, 2), c + QPoint(0, arm));
+}
+
+void CursorText(QPainter& p, const QRect& box, const QString& text, int pixelSize) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    f.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(f);
+    // White shadow on every side, then the black text.
+    p.setPen(Qt::white);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx || dy) p.drawText(box.translated(dx, dy), Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.setPen(Qt::black);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+// A small ruler: a bar with ticks.
+void SmallRuler(QPainter& p, int left, int top, int width) {
+    RimmedLine(p, QPoint(left, top + 4), QPoint(left + width, top + 4));
+    for (int x = left; x <= left + width; x += 3) RimmedLine(p, QPoint(x, top + 1), QPoint(x, top + 4));
+}
+
+// Cross-hair at (9, 9) with a label below: the calibration points and the origin.
+QImage CalibrationCursor(const QString& label, bool ruler) {
+    QImage img = CursorCanvas();
+    QPainter p(&img);
+    CrossHair(p, QPoint(9, 9), 8);
+    if (ruler) {
+        CursorText(p, QRect(2, 19, 10, 12), label, 11);
+        SmallRuler(p, 13, 22, 15);
+    } else {
+        CursorText(p, QRect(1, 19, 31, 12), label, 9);
+    }
+    p.end();
+    return img;
+}
+
+QImage EmptyCursor() { return CursorCanvas(); }
+
+// A circle of the given diameter around the hot spot, divided by a cross.
+QImage CircleCursor(QPoint hot, int diameter, bool crossThroughCentre) {
+    QImage img = CursorCanvas();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int r = diameter / 2;
+    const QRect circle(hot.x() - r, hot.y() - r, diameter - 1, diameter - 1);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawEllipse(circle);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawEllipse(circle);
+    if (crossThroughCentre) {
+        RimmedLine(p, QPoint(hot.x() - r + 1, hot.y()), QPoint(hot.x() + r - 1, hot.y()));
+        RimmedLine(p, QPoint(hot.x(), hot.y() - r + 1), QPoint(hot.x(), hot.y() + r - 1));
+    } else {
+        CrossHair(p, hot, r - 1);
+    }
+    p.end();
+    return img;
+}
+
+// Two lines of 31 pixels crossing at (15, 15).
+QImage LargeCrossCursor() {
+    QImage img = CursorCanvas();
+    QPainter p(&img);
+    RimmedLine(p, QPoint(0, 15), QPoint(30, 15));
+    RimmedLine(p, QPoint(15, 0), QPoint(15, 30));
+    p.end();
+    return img;
+}
+
+// An arrow with its tip at (0, 0) and a small hourglass beside it.
+QImage ArrowHourglassCursor() {
+    QImage img = CursorCanvas();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QPolygon arrow({QPoint(0, 0), QPoint(0, 15), QPoint(4, 11), QPoint(7, 18), QPoint(9, 17), QPoint(6, 10),
+                          QPoint(11, 10)});
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(Qt::black);
+    p.drawPolygon(arrow);
+    const QPolygon glass({QPoint(14, 14), QPoint(24, 14), QPoint(19, 20), QPoint(24, 26), QPoint(14, 26),
+                          QPoint(19, 20)});
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(glass);
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygon({QPoint(16, 24), QPoint(22, 24), QPoint(19, 21)}));
+    RimmedLine(p, QPoint(13, 13), QPoint(25, 13));
+    RimmedLine(p, QPoint(13, 27), QPoint(25, 27));
+    p.end();
+    return img;
+}
+
 bool Save(const QImage& img, const QString& path) {
     if (!img.save(path, "PNG")) {
         std::fprintf(stderr, "makeresources: cannot write %s\n", qPrintable(path));
@@ -545,7 +666,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath(QStringLiteral("sounds")) || !out.mkpath(QStringLiteral("pictures"))) {
+    if (!out.mkpath(QStringLiteral("sounds")) || !out.mkpath(QStringLiteral("pictures")) ||
+        !out.mkpath(QStringLiteral("cursors"))) {
         std::fprintf(stderr, "makeresources: cannot create folders in %s\n", argv[1]);
         return 1;
     }
@@ -573,5 +695,16 @@ int main(int argc, char** argv) {
     ok &= Save(PlayButton(20, 20, 12), pic + QStringLiteral("mp_play.png"));
     ok &= Save(StopButton(20, 20, 11), pic + QStringLiteral("mp_stop.png"));
     ok &= Save(ToStartButton(20, 20, 12, true), pic + QStringLiteral("mp_back.png"));
+
+    // Cursor n is the program's cursor resource n; the program puts each into its slot.
+    const QString cur = out.filePath(QStringLiteral("cursors/"));
+    ok &= Save(CalibrationCursor(QStringLiteral("0-Pkt"), false), cur + QStringLiteral("cursor1.png"));
+    ok &= Save(CalibrationCursor(QStringLiteral("2"), true), cur + QStringLiteral("cursor2.png"));
+    ok &= Save(EmptyCursor(), cur + QStringLiteral("cursor3.png"));
+    ok &= Save(CalibrationCursor(QStringLiteral("1"), true), cur + QStringLiteral("cursor4.png"));
+    ok &= Save(CircleCursor(QPoint(16, 15), 25, true), cur + QStringLiteral("cursor5.png"));
+    ok &= Save(CircleCursor(QPoint(15, 15), 31, false), cur + QStringLiteral("cursor6.png"));
+    ok &= Save(LargeCrossCursor(), cur + QStringLiteral("cursor7.png"));
+    ok &= Save(ArrowHourglassCursor(), cur + QStringLiteral("cursor8.png"));
     return ok ? 0 : 1;
 }

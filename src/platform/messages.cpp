@@ -37,6 +37,16 @@ bool AskYesNo(QWidget* parent, const QString& text, MessageKind kind) {
     return box.exec() == QMessageBox::Yes;
 }
 
+bool AskYesAbort(QWidget* parent, const QString& text) {
+    if (gSink) return gSink->question ? gSink->question(text) : false;
+    QMessageBox box(parent);
+    box.setWindowTitle(QStringLiteral("Devir3"));
+    box.setText(text);
+    box.setIcon(QMessageBox::Information);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Abort);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString ChooseOpenFile(QWidget* parent, const QString& filter) {
     if (gSink) return gSink->openFile ? gSink->openFile(filter) : QString();
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);

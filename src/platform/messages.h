@@ -16,6 +16,8 @@ enum class MessageKind { Information, Warning, Plain };
 void ShowMessage(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Information);
 // Asks a question with Yes and No; true for Yes.
 bool AskYesNo(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Warning);
+// Asks with Yes and Abort ("Abbrechen"); true for Yes. A test sink answers it as a question.
+bool AskYesAbort(QWidget* parent, const QString& text);
 
 // Open and save dialogs; the filter is in Qt's form ("Videos (*.avi)").
 // An empty result means the user cancelled.

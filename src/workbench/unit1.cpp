@@ -12,7 +12,9 @@
 
 #include "core/rangebar.h"
 #include "evaluation/unit8.h"
+#include "platform/cursorclip.h"
 #include "platform/pause.h"
+#include "platform/waitloop.h"
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
 #include "workbench/extrackbar.h"
@@ -74,6 +76,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildSidePanels();
     BuildColourPanel();
     BuildSearchSettings();
+    connect(suchbereicheinschraenken, &QPushButton::clicked, this, &TForm1::suchbereicheinschraenkenClick);
+    connect(EichenBtn, &QPushButton::clicked, this, &TForm1::EichenBtnClick);
 
     tabelle1 = new motra::TStringGrid(3, central);
     tabelle1->setObjectName(QStringLiteral("tabelle1"));
@@ -388,6 +392,8 @@ void TForm1::AppMaximize() {
 void TForm1::closeEvent(QCloseEvent* e) {
     // Loops inside handlers (playback, analyses, waits) end at their next pass.
     motra::SetProgramClosing(true);
+    motra::WartenPruefen();
+    motra::CursorClip::Release();
     AbspielStopp = true;
     MediaPlayer1->Stop();
     if (KontextOffen) {

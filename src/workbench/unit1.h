@@ -304,6 +304,23 @@ public:
     bool NichtGefunden() const { return nichtGefunden_; }
     void SetGefunden(bool found);
 
+    // --- search rectangle and calibration (unit1_searchrect.cpp, unit1_calibration.cpp)
+    void suchbereicheinschraenkenClick();  // "Suchgebiet": the question, then the video window is armed
+    void EichenBtnClick();                 // "Kalibrierung": two clicks, a length, maybe a new origin
+    // The conversions of the rows already in tabelle1, for every calibration (the
+    // manual panel's too). Tabelleumrechnen: from (Eichfaktoralt, old origin) to
+    // (Eichfaktor, Nullpunkt); pass the current origin to rescale only.
+    // Nullpunktumrechnen: from NullpunktAlt to Nullpunkt at Eichfaktor. Each either
+    // converts every row or, when a value cannot be converted, shows its message and
+    // leaves every row as it was; the result says which. Empty cells stay empty, the
+    // time column is never touched.
+    bool Tabelleumrechnen(int altX0, int altY0);
+    bool Nullpunktumrechnen();
+
+private:
+    bool Eichklickabwarten(int schritt, int cursorSlot, int& punktX);
+    void Eichfensterzurueck();
+
 signals:
     // Closing the main window ends the program.
     void Closed();

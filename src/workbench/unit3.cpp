@@ -7,6 +7,8 @@
 
 QPoint Klickpunkt(-1, -1);
 
+#include "workbench/rahmenband.h"
+
 TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Form3"));
@@ -21,6 +23,7 @@ TForm3::TForm3(QWidget* parent)
     Panel1->Surface().SetBackground(ButtonFace());
     Panel1->setGeometry(0, 0, 1, 1);
     Panel1->hide();
+    Rahmenband = new TRahmenband(this);
     resize(320, 240);
 }
 
@@ -33,6 +36,7 @@ void TForm3::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     Display->setGeometry(0, 0, width(), height());
     Panel1->raise();
+    if (Rahmenband->Sichtbar()) Rahmenband->setGeometry(rect());
 }
 
 void TForm3::closeEvent(QCloseEvent* e) {

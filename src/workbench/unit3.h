@@ -5,11 +5,14 @@
 #include <QWidget>
 
 #include "core/framechecks.h"
+#include "core/measurement.h"
 #include "platform/videodisplay.h"
 
 // The point of the last colour-pick click, in the video window's client
 // coordinates; the mouse handler sets it just before it calls TForm1::clickfarbe.
 extern QPoint Klickpunkt;
+
+class TRahmenband;
 
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -27,9 +30,31 @@ public:
         return QColor(motra::core::kButtonFaceA.red, motra::core::kButtonFaceA.green, motra::core::kButtonFaceA.blue);
     }
 
+    // --- the mouse on the video window: the right button steps one frame on; the
+    // left (or middle) one starts the band of an armed search rectangle, gives the
+    // awaited point of a running calibration, or picks the object colour.
+    void FormMouseDown(Qt::MouseButton button, int X, int Y);
+    void FormMouseMove(int X, int Y);
+    void FormMouseUp(Qt::MouseButton button, int X, int Y);
+    // Arms the search rectangle: the next press on the window starts the band.
+    void Rahmenbereit();
+    // Ends an armed or dragged rectangle without a result (the window goes away).
+    void Rahmenabbrechen();
+
+    bool RahmenScharf = false;     // a search rectangle is armed (the "Suchgebiet" button is disabled)
+    bool RahmenZiehen = false;     // its band is being dragged
+    motra::core::Bereich Rahmen;   // the band, client coordinates: press corner, then the pointer
+    motra::core::Point Eichpunkt1{-1, 0};      // first calibration point; x -1 while awaited
+    motra::core::Point Eichpunkt2{-1, 0};      // second calibration point; x -1 while awaited
+    TRahmenband* Rahmenband = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     // Any key pressed on the video window asks a running analysis to stop.
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 };

@@ -10,6 +10,7 @@
 #include "core/manual.h"
 #include "platform/messages.h"
 #include "platform/pause.h"
+#include "platform/screencursors.h"
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
 #include "workbench/forms.h"
@@ -34,7 +35,10 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     FormCreate();
 }
 
-void TForm7::FormCreate() {}
+void TForm7::FormCreate() {
+    // The program's cursors, loaded once here for every window of the run.
+    motra::LadeProgrammCursor();
+}
 
 QRect TForm7::Zeigen(QSize filmGroesse) {
     film_ = filmGroesse;
