@@ -153,9 +153,6 @@ TForm6::TForm6(QWidget* parent)
         l->setFont(f);
         l->adjustSize();
     }
-    // Switched on with the calibration.
-    kalibrierenBtn->setEnabled(false);
-    NullpunktBtn->setEnabled(false);
     FormCreate();
 }
 

@@ -1,32 +1,125 @@
 // The manual panel: calibrating the overlay, moving the origin and the pointer shapes.
-// They need the length entry, the table conversions, the click waits and the
-// program's cursors, which are not in the program yet: until then the two buttons
-// and the pointer pictures are switched off.
-#include <QGuiApplication>
 #include <QPushButton>
 
+#include "core/calibration.h"
 #include "core/manual.h"
+#include "platform/messages.h"
+#include "platform/screencursors.h"
+#include "platform/stringgrid.h"
+#include "platform/waitloop.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
+#include "workbench/unit5.h"
 #include "workbench/unit6.h"
 #include "workbench/unit7.h"
 
 namespace core = motra::core;
 
-void TForm6::kalibrierenBtnClick() {}
-void TForm6::NullpunktBtnClick() {}
-bool TForm6::Punktabwarten(int, int, int&) { return false; }
+bool TForm6::Punktabwarten(int schritt, int slot, int& punktX) {
+    motra::SetScreenCursorSlot(slot);
+    Eichschritt = schritt;
+    punktX = core::kErwartet;
+    const bool beendet = motra::WarteBis([&] { return punktX != core::kErwartet; });
+    return beendet && punktX != core::kAufgegeben && !abgebrochen_;
+}
+
+void TForm6::kalibrierenBtnClick() {
+    if (laeuft_) return;
+    KalibrierungGefragt = true;
+    const double altVorher = Form1->Eichfaktoralt;
+    Form1->Eichfaktoralt = Form1->Eichfaktor;
+    const int hoehe = height();
+    SetHoehe(1);  // the panel no longer covers the overlay
+    laeuft_ = true;
+    abgebrochen_ = false;
+    // Ends the calibration. Without success the factors stay as they were; after the
+    // panel closed meanwhile its closing has set everything and nothing is touched.
+    auto beenden = [&](bool erfolg) {
+        laeuft_ = false;
+        if (abgebrochen_) return;
+        if (!erfolg) Form1->Eichfaktoralt = altVorher;
+        Eichschritt = 0;
+        Zeigerzuruecksetzen();
+        SetHoehe(hoehe);
+    };
+
+    motra::ShowMessage(this, QString::fromUtf8(core::kMsgManuellEichungAnfang), motra::MessageKind::Information);
+    if (abgebrochen_ || !Punktabwarten(1, motra::kCursorErsterPunkt, EichpunktManuell1.x) ||
+        !Punktabwarten(2, motra::kCursorZweiterPunkt, EichpunktManuell2.x)) {
+        beenden(false);
+        return;
+    }
+    Zeigerzuruecksetzen();
+    Eichschritt = 0;
+    const std::optional<double> laenge = Form5->Laengeabfragen(false);
+    if (!laenge || abgebrochen_ || *laenge == core::kAufgegeben) {
+        beenden(false);
+        return;
+    }
+    const std::optional<double> faktor = core::Eichfaktor(*laenge, EichpunktManuell1, EichpunktManuell2);
+    if (!faktor) {
+        motra::ShowMessage(this, QString::fromUtf8(core::kMsgManuellEichungFehler), motra::MessageKind::Information);
+        beenden(false);
+        return;
+    }
+    const double faktorVorher = Form1->Eichfaktor;
+    const double evalVorher = Form1->EvalEichfaktor;
+    Form1->Eichfaktor = *faktor;
+    Form1->EvalEichfaktor = *faktor;
+    // Only rescaled: the origin stays. A conversion that fails leaves the rows and,
+    // with them, the factor they were measured with.
+    if (!Form1->Tabelleumrechnen(Form1->Nullpunkt.x, Form1->Nullpunkt.y)) {
+        Form1->Eichfaktor = faktorVorher;
+        Form1->EvalEichfaktor = evalVorher;
+        beenden(false);
+        return;
+    }
+    const auto kopf = core::CalibratedHeaderTexts();
+    Form1->tabelle1->SetCell(1, 0, QString::fromStdString(kopf[1]));
+    Form1->tabelle1->SetCell(2, 0, QString::fromStdString(kopf[2]));
+    beenden(true);
+}
+
+void TForm6::NullpunktBtnClick() {
+    if (laeuft_) return;
+    KalibrierungGefragt = true;
+    const int hoehe = height();
+    SetHoehe(1);
+    laeuft_ = true;
+    abgebrochen_ = false;
+    Form1->NullpunktAlt = Form1->Nullpunkt;
+    // No message: the origin cursor alone asks for the click.
+    const bool geklickt = Punktabwarten(3, motra::kCursorNullpunkt, Form1->Nullpunkt.x);
+    laeuft_ = false;
+    if (!geklickt) {
+        Form1->Nullpunkt = Form1->NullpunktAlt;
+        Eichschritt = 0;
+        if (abgebrochen_) return;
+        Zeigerzuruecksetzen();
+        SetHoehe(hoehe);
+        return;
+    }
+    Zeigerzuruecksetzen();
+    Eichschritt = 0;
+    // A conversion that fails leaves the rows; the origin they were measured from stays.
+    if (!Form1->Nullpunktumrechnen()) Form1->Nullpunkt = Form1->NullpunktAlt;
+    SetHoehe(hoehe);
+}
 
 void TForm6::Abbrechen() {
+    if (!laeuft_) return;
+    abgebrochen_ = true;
     for (int* x : {&EichpunktManuell1.x, &EichpunktManuell2.x, &Form1->Nullpunkt.x})
         if (*x == core::kErwartet) *x = core::kAufgegeben;
+    // A length being typed ends too; the entry refuses every negative length, so
+    // this value can only come from here.
+    if (Form5->Streckenlaenge == 0.0 && Form5->isVisible()) Form5->Streckenlaenge = core::kAufgegeben;
     Eichschritt = 0;
+    motra::WartenPruefen();
 }
 
-void TForm6::Zeigerzuruecksetzen() {
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-}
+void TForm6::Zeigerzuruecksetzen() { motra::SetScreenCursorDefault(); }
 
-void TForm6::Image1Click() {}
-void TForm6::Image2Click() {}
-void TForm6::Image3Click() {}
+void TForm6::Image1Click() { Form7->setCursor(motra::ProgrammCursor(motra::kCursorZeiger1)); }
+void TForm6::Image2Click() { Form7->setCursor(motra::ProgrammCursor(motra::kCursorZeiger2)); }
+void TForm6::Image3Click() { Form7->setCursor(motra::ProgrammCursor(motra::kCursorZeiger3)); }

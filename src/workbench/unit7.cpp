@@ -13,6 +13,7 @@
 #include "platform/screencursors.h"
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
+#include "platform/waitloop.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
 #include "workbench/unit6.h"
@@ -110,10 +111,13 @@ void TForm7::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
         case 3: Form1->Nullpunkt = *punkt; break;
         default: break;
     }
+    if (Form6->Eichschritt != 0) motra::WartenPruefen();
     if (!KalibrierungGefragt) {
-        // Until the calibration is in the program the answer cannot start it.
-        motra::AskYesNo(this, QString::fromUtf8(core::kFrageZuerstKalibrieren), motra::MessageKind::Plain);
-        KalibrierungGefragt = true;
+        if (motra::AskYesNo(this, QString::fromUtf8(core::kFrageZuerstKalibrieren), motra::MessageKind::Plain)) {
+            Form6->kalibrierenBtn->click();
+        } else {
+            KalibrierungGefragt = true;
+        }
         return;
     }
     if (Form6->Eichschritt == 0) zeileinsmemomanuell(punkt->x, punkt->y);
