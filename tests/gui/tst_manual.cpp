@@ -4,6 +4,8 @@
 // rows already recorded, the hand-off to the evaluation window and the way back.
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -21,6 +23,7 @@
 #include "workbench/frameratedit.h"
 #include "workbench/unit1.h"
 #include "workbench/unit3.h"
+#include "workbench/unit5.h"
 #include "workbench/unit6.h"
 #include "workbench/unit7.h"
 
@@ -351,6 +354,106 @@ private slots:
         Click(40, 100);
         QCOMPARE(Row(4), Texts("0.120", "40.00000", "399.00000"));
     }
+
+    // --- calibration and origin
+
+    void calibrationRescalesRecordedRows() {
+        Start();
+        AnswerNo();
+        Click(300, 299);
+        QCOMPARE(Row(1), Texts("0.000", "300.00000", "200.00000"));
+        // Two clicks 500 pixels apart and the length 1: 0.002 m per pixel.
+        QTimer::singleShot(30, [] { Click(100, 400); });
+        QTimer::singleShot(60, [] { Click(400, 0); });
+        QTimer::singleShot(90, [] {
+            Form5->Edit1->setText(QStringLiteral("1"));
+            QTest::mouseClick(Form5->BitBtn1, Qt::LeftButton);
+        });
+        QTest::mouseClick(Form6->kalibrierenBtn, Qt::LeftButton);
+        QCOMPARE(messages, QStringList{QString::fromUtf8(core::kMsgManuellEichungAnfang)});
+        QCOMPARE(Form1->Eichfaktor, 0.002);
+        QCOMPARE(Form1->EvalEichfaktor, 0.002);
+        QCOMPARE(Row(0), Texts("Zeit /s", "X1 /m", "Y1 /m"));
+        QCOMPARE(Row(1), Texts("0.000", "0.6", "0.4"));
+        QCOMPARE(Form6->height(), 247);
+        QCOMPARE(Form6->Eichschritt, 0);
+        QVERIFY(!Form5->isVisible());
+        // Later clicks are in metres.
+        Click(1, 1, Qt::RightButton);
+        Click(50, 499);
+        QCOMPARE(Row(2), Texts("0.040", "0.10000", "0.00000"));
+        Move(250, 499);
+        QCOMPARE(Form6->Label8->text(), QStringLiteral("x: 0.5 m"));
+    }
+
+    void calibrationOnOnePixelFails() {
+        Start();
+        AnswerNo();
+        Click(300, 299);
+        QTimer::singleShot(30, [] { Click(100, 400); });
+        QTimer::singleShot(60, [] { Click(100, 400); });
+        QTimer::singleShot(90, [] {
+            Form5->Edit1->setText(QStringLiteral("1"));
+            QTest::mouseClick(Form5->BitBtn1, Qt::LeftButton);
+        });
+        QTest::mouseClick(Form6->kalibrierenBtn, Qt::LeftButton);
+        QCOMPARE(messages.last(), QString::fromUtf8(core::kMsgManuellEichungFehler));
+        QCOMPARE(Form1->Eichfaktor, 1.0);
+        QCOMPARE(Row(0), Texts("Zeit /s", "X1 /Pixel", "Y1 /Pixel"));
+        QCOMPARE(Row(1), Texts("0.000", "300.00000", "200.00000"));
+        QCOMPARE(Form6->height(), 247);
+        QCOMPARE(Form6->Eichschritt, 0);
+    }
+
+    void originMoveShiftsRecordedRows() {
+        Start();
+        AnswerNo();
+        Click(300, 299);
+        QTimer::singleShot(30, [] { Click(300, 299); });
+        QTest::mouseClick(Form6->NullpunktBtn, Qt::LeftButton);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(Form1->Nullpunkt.x, 300);
+        QCOMPARE(Form1->Nullpunkt.y, 299);
+        // The row recorded on that very pixel: x 0, y -1.
+        QCOMPARE(Row(1), Texts("0.000", "0", "-1"));
+        Click(1, 1, Qt::RightButton);
+        Click(300, 299);
+        QCOMPARE(Row(2), Texts("0.040", "0.00000", "-1.00000"));
+        QCOMPARE(Form6->height(), 247);
+    }
+
+    void closingDuringAPickOrTheLengthAbandonsTheCalibration() {
+        // While the first point is awaited.
+        Start();
+        AnswerNo();
+        QTimer::singleShot(30, [] { Form6->close(); });
+        QTest::mouseClick(Form6->kalibrierenBtn, Qt::LeftButton);
+        QVERIFY(!Form7->isVisible());
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(messages, QStringList{QString::fromUtf8(core::kMsgManuellEichungAnfang)});
+        QCOMPARE(Form6->height(), 432);
+        QVERIFY(!QApplication::overrideCursor());
+        // While the length is typed: the entry goes, the factor stays 1.
+        messages.clear();
+        Start();
+        AnswerNo();
+        QTimer::singleShot(30, [] { Click(100, 400); });
+        QTimer::singleShot(60, [] { Click(400, 0); });
+        QTimer::singleShot(120, [] { Form6->close(); });
+        QTest::mouseClick(Form6->kalibrierenBtn, Qt::LeftButton);
+        QVERIFY(!Form5->isVisible());
+        QVERIFY(!Form7->isVisible());
+        QCOMPARE(Form1->Eichfaktor, 1.0);
+        QCOMPARE(Form1->EvalEichfaktor, 1.0);
+        QCOMPARE(messages.size(), 1);
+        // The next manual measurement asks again, and records after No.
+        Start();
+        AnswerNo();
+        QCOMPARE(questions.size(), 3);
+        Click(10, 489);
+        QCOMPARE(Row(1), Texts("0.000", "10.00000", "10.00000"));
+    }
+
 };
 
 QTEST_MAIN(TestManual)
