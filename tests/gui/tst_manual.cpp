@@ -359,6 +359,7 @@ private slots:
 
     void calibrationRescalesRecordedRows() {
         Start();
+        const int hoehe = Form6->height();  // the panel keeps its height from one measurement to the next
         AnswerNo();
         Click(300, 299);
         QCOMPARE(Row(1), Texts("0.000", "300.00000", "200.00000"));
@@ -375,7 +376,7 @@ private slots:
         QCOMPARE(Form1->EvalEichfaktor, 0.002);
         QCOMPARE(Row(0), Texts("Zeit /s", "X1 /m", "Y1 /m"));
         QCOMPARE(Row(1), Texts("0.000", "0.6", "0.4"));
-        QCOMPARE(Form6->height(), 247);
+        QCOMPARE(Form6->height(), hoehe);
         QCOMPARE(Form6->Eichschritt, 0);
         QVERIFY(!Form5->isVisible());
         // Later clicks are in metres.
@@ -388,6 +389,7 @@ private slots:
 
     void calibrationOnOnePixelFails() {
         Start();
+        const int hoehe = Form6->height();  // the panel keeps its height from one measurement to the next
         AnswerNo();
         Click(300, 299);
         QTimer::singleShot(30, [] { Click(100, 400); });
@@ -401,12 +403,13 @@ private slots:
         QCOMPARE(Form1->Eichfaktor, 1.0);
         QCOMPARE(Row(0), Texts("Zeit /s", "X1 /Pixel", "Y1 /Pixel"));
         QCOMPARE(Row(1), Texts("0.000", "300.00000", "200.00000"));
-        QCOMPARE(Form6->height(), 247);
+        QCOMPARE(Form6->height(), hoehe);
         QCOMPARE(Form6->Eichschritt, 0);
     }
 
     void originMoveShiftsRecordedRows() {
         Start();
+        const int hoehe = Form6->height();  // the panel keeps its height from one measurement to the next
         AnswerNo();
         Click(300, 299);
         QTimer::singleShot(30, [] { Click(300, 299); });
@@ -419,7 +422,7 @@ private slots:
         Click(1, 1, Qt::RightButton);
         Click(300, 299);
         QCOMPARE(Row(2), Texts("0.040", "0.00000", "-1.00000"));
-        QCOMPARE(Form6->height(), 247);
+        QCOMPARE(Form6->height(), hoehe);
     }
 
     void closingDuringAPickOrTheLengthAbandonsTheCalibration() {
