@@ -28,6 +28,14 @@ Workbench::~Workbench() {
     motra::SetDialogSink(nullptr);
 }
 
+fixtures::FixtureSpec SmallFilmSpec(int frames) {
+    fixtures::FixtureSpec s;
+    s.width = 160;
+    s.height = 120;
+    s.frames = frames;
+    return s;
+}
+
 QString MakeFilm(const QString& dir, const QString& name, fixtures::FixtureSpec spec) {
     spec.path = (dir + QLatin1Char('/') + name).toStdString();
     std::string error;

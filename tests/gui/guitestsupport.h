@@ -27,6 +27,10 @@ private:
     DialogSink sink_;
 };
 
+// The small film most window tests load: 160 x 120 pixels, the given number of
+// frames, everything else as the fixture writer's defaults.
+fixtures::FixtureSpec SmallFilmSpec(int frames);
+
 // Writes a fixture film into dir and returns its path (empty on failure, with
 // the reason printed as a test warning).
 QString MakeFilm(const QString& dir, const QString& name, fixtures::FixtureSpec spec);

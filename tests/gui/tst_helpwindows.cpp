@@ -156,11 +156,7 @@ private slots:
 
     void helpButtonsAppearWithTheirPanels() {
         for (QWidget* panel : Panels()) panel->hide();
-        motra::fixtures::FixtureSpec s;
-        s.width = 160;
-        s.height = 120;
-        s.frames = 10;
-        const QString film = MakeFilm(wb->Dir(), QStringLiteral("help.avi"), s);
+        const QString film = MakeFilm(wb->Dir(), QStringLiteral("help.avi"), SmallFilmSpec(10));
         QVERIFY(!film.isEmpty());
         LoadFilm(*wb, film);
         QVERIFY(Form1->BitBtn3->isVisible());

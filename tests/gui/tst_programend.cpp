@@ -34,11 +34,7 @@ class TestProgramEnd : public QObject {
 private slots:
     void initTestCase() {
         wb = std::make_unique<Workbench>();
-        motra::fixtures::FixtureSpec s;
-        s.width = 160;
-        s.height = 120;
-        s.frames = 40;
-        film = MakeFilm(wb->Dir(), QStringLiteral("f.avi"), s);
+        film = MakeFilm(wb->Dir(), QStringLiteral("f.avi"), SmallFilmSpec(40));
         QVERIFY(!film.isEmpty());
     }
     void cleanupTestCase() { wb.reset(); }

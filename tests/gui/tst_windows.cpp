@@ -33,11 +33,7 @@ class TestWindows : public QObject {
 private slots:
     void initTestCase() {
         wb = std::make_unique<Workbench>();
-        motra::fixtures::FixtureSpec s;
-        s.width = 160;
-        s.height = 120;
-        s.frames = 20;
-        film = MakeFilm(wb->Dir(), QStringLiteral("f.avi"), s);
+        film = MakeFilm(wb->Dir(), QStringLiteral("f.avi"), SmallFilmSpec(20));
         QVERIFY(!film.isEmpty());
     }
     void cleanupTestCase() { wb.reset(); }
