@@ -89,6 +89,16 @@ class TestManual : public QObject {
         Click(5, 5);
         answers.clear();
     }
+    // Records three points without a gap (x = 10, 20, 30) and opens the evaluation.
+    void EvaluateThreePoints() {
+        Start(0, 9, 25);
+        AnswerNo();
+        for (int i = 0; i < 3; ++i) {
+            Click(10 * (i + 1), 100);
+            Click(1, 1, Qt::RightButton);
+        }
+        QTest::mouseClick(Form6->DiagrammBtn, Qt::LeftButton);
+    }
 
 private slots:
     void initTestCase() {
@@ -321,26 +331,14 @@ private slots:
     }
 
     void evaluationWithoutGapsOpensWithoutWarning() {
-        Start(0, 9, 25);
-        AnswerNo();
-        for (int i = 0; i < 3; ++i) {
-            Click(10 * (i + 1), 100);
-            Click(1, 1, Qt::RightButton);
-        }
-        QTest::mouseClick(Form6->DiagrammBtn, Qt::LeftButton);
+        EvaluateThreePoints();
         QVERIFY(messages.isEmpty());
         QVERIFY(Form8->isVisible());
         QCOMPARE(Form8->Tabelle1->Cell(2, 3), QStringLiteral("30"));
     }
 
     void closingTheEvaluationHandsBackToThePanel() {
-        Start(0, 9, 25);
-        AnswerNo();
-        for (int i = 0; i < 3; ++i) {
-            Click(10 * (i + 1), 100);
-            Click(1, 1, Qt::RightButton);
-        }
-        QTest::mouseClick(Form6->DiagrammBtn, Qt::LeftButton);
+        EvaluateThreePoints();
         QVERIFY(Form8->isVisible());
         Form8->close();
         QVERIFY(!Form8->isVisible());

@@ -138,28 +138,25 @@ TEST_F(ChartTest, ClickOnAPointReportsItAndDoubleClickIsReported) {
     QSignalSpy clicks(&chart, &Chart::ClickSeries);
     QSignalSpy doubles(&chart, &Chart::DoubleClicked);
     QWidget* plot = chart.Plot();
-    const QPoint at = chart.PixelOf(2, 4) + QPoint(2, -1);
-    QMouseEvent press(QEvent::MouseButtonPress, at, plot->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+    auto send = [plot](QEvent::Type type, QPoint at) {
+        QMouseEvent e(type, at, plot->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
                       Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, plot->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(plot, &press);
-    QApplication::sendEvent(plot, &release);
+        QApplication::sendEvent(plot, &e);
+    };
+    auto click = [&send](QPoint at) {
+        send(QEvent::MouseButtonPress, at);
+        send(QEvent::MouseButtonRelease, at);
+    };
+    click(chart.PixelOf(2, 4) + QPoint(2, -1));
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.at(0).at(0).value<ChartSeries*>(), punkte);
     EXPECT_EQ(clicks.at(0).at(1).toInt(), 1);
     // Far from every point: nothing.
     const QPoint away = chart.PixelOf(2, 9);
-    QMouseEvent p2(QEvent::MouseButtonPress, away, plot->mapToGlobal(away), Qt::LeftButton, Qt::LeftButton,
-                   Qt::NoModifier);
-    QMouseEvent r2(QEvent::MouseButtonRelease, away, plot->mapToGlobal(away), Qt::LeftButton, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(plot, &p2);
-    QApplication::sendEvent(plot, &r2);
+    click(away);
     EXPECT_EQ(clicks.count(), 1);
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, away, plot->mapToGlobal(away), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(plot, &dbl);
+    send(QEvent::MouseButtonDblClick, away);
     EXPECT_EQ(doubles.count(), 1);
     // The hint shows only while switched on.
     chart.SetHint(QStringLiteral("Abszisse: 2"));
