@@ -72,6 +72,28 @@ void ConnectOwnCheck(QAction* a, TForm1* form, Handler h) {
     });
 }
 
+// The full search for colour 1 over the search area of the picture; with "found
+// pixels" switched on, each pixel found is marked red in the result window.
+core::Begrenzung VollsucheFarbe1(const TForm1& f, const core::Bildansicht& bild) {
+    const bool rot = f.MenueAnzeigegefundenePixel->isChecked();
+    return core::Vollsuche(bild, f.Suchbereich, core::Farbfenster(core::FarbeAus(f.Suchfarbe1), f.Toleranz1),
+                           f.Videobreite, f.Videohoehe, [&](int x, int y) {
+                               if (rot) Form4->Pixel(x, y, kRot);
+                           });
+}
+
+// The two display items under the search areas menu: clicking one toggles its
+// check; the menu's own check follows, cleared only when neither item stays on.
+void SuchgebietAnzeigeUmschalten(QAction* item, const QAction* andere, QMenu* menue) {
+    if (item->isChecked()) {
+        item->setChecked(false);
+        if (!andere->isChecked()) menue->menuAction()->setChecked(false);
+    } else {
+        item->setChecked(true);
+        menue->menuAction()->setChecked(true);
+    }
+}
+
 }  // namespace
 
 // --- settings
@@ -159,23 +181,11 @@ void TForm1::MenueSuchgeschwindigkeitClick() {
 }
 
 void TForm1::MenueAnzeigeSuchgebieteAbweichungClick() {
-    if (MenueAnzeigeSuchgebieteAbweichung->isChecked()) {
-        MenueAnzeigeSuchgebieteAbweichung->setChecked(false);
-        if (!MenueAnzeigeSuchgebieteObjektg->isChecked()) MenueSuchgebiete->menuAction()->setChecked(false);
-    } else {
-        MenueAnzeigeSuchgebieteAbweichung->setChecked(true);
-        MenueSuchgebiete->menuAction()->setChecked(true);
-    }
+    SuchgebietAnzeigeUmschalten(MenueAnzeigeSuchgebieteAbweichung, MenueAnzeigeSuchgebieteObjektg, MenueSuchgebiete);
 }
 
 void TForm1::MenueAnzeigeSuchgebieteObjektgClick() {
-    if (MenueAnzeigeSuchgebieteObjektg->isChecked()) {
-        MenueAnzeigeSuchgebieteObjektg->setChecked(false);
-        if (!MenueAnzeigeSuchgebieteAbweichung->isChecked()) MenueSuchgebiete->menuAction()->setChecked(false);
-    } else {
-        MenueAnzeigeSuchgebieteObjektg->setChecked(true);
-        MenueSuchgebiete->menuAction()->setChecked(true);
-    }
+    SuchgebietAnzeigeUmschalten(MenueAnzeigeSuchgebieteObjektg, MenueAnzeigeSuchgebieteAbweichung, MenueSuchgebiete);
 }
 
 void TForm1::AbbrechenBtnClick() { Abbruch = true; }
@@ -368,12 +378,7 @@ void TForm1::EinfacheSuche1() {
         Toleranz1 = uint8_t(FarbToleranz->value());
         MediaPlayer1->SetPosition(f);
         Leerbildpruefung(true);
-        const bool rot = MenueAnzeigegefundenePixel->isChecked();
-        const core::Begrenzung box =
-            core::Vollsuche(Videobild(), Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), Toleranz1),
-                            Videobreite, Videohoehe, [&](int x, int y) {
-                                if (rot) Form4->Pixel(x, y, kRot);
-                            });
+        const core::Begrenzung box = VollsucheFarbe1(*this, Videobild());
         Fundanzeige(box.gefunden);
         Form4->update();
         Mittelpunkt1 = box.Mitte();
@@ -397,12 +402,7 @@ void TForm1::Analyse1() {
     for (int f = start; f <= start + 1; ++f) {
         MediaPlayer1->SetPosition(f);
         Leerbildpruefung(true);
-        const bool rot = MenueAnzeigegefundenePixel->isChecked();
-        const core::Begrenzung box =
-            core::Vollsuche(Videobild(), Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), Toleranz1),
-                            Videobreite, Videohoehe, [&](int x, int y) {
-                                if (rot) Form4->Pixel(x, y, kRot);
-                            });
+        const core::Begrenzung box = VollsucheFarbe1(*this, Videobild());
         Form4->update();
         vorher = Mittelpunkt1;
         Mittelpunkt1 = box.Mitte();
