@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the pictures of the help pages from the real program: starts build/motra
 # on a virtual X display, drives it with xdotool as a user would (the sample film,
-# the panels, the help window, the calibration, an analysis, its evaluation and
-# the about box) and cuts the panels out of screenshots with ImageMagick.
+# the panels, the help window, the calibration with its length entry, an
+# analysis, its evaluation, the about box and the manual measurement) and cuts
+# the panels out of screenshots with ImageMagick.
 #
 #   scripts/help-screenshots.sh [build directory] [display number]
 #
@@ -114,12 +115,19 @@ panel aktionen 388 503 406 64
 
 echo "Calibration"
 pclick 454 535 1 1                         # "Kalibrierung"
-key Return Devir3                          # the note on the two clicks
+# The note on the two clicks, closed by its "OK" with the mouse: a Return sent to
+# it answered the length entry and the question after it as well.
+NOTE=$(visible Devir3)
+if [ -n "$NOTE" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$NOTE")"
+  click $((X + WIDTH - 60)) $((Y + HEIGHT - 20)) 1 0.8
+fi
 vclick 30 270 1 0.8                        # start of a known distance
 vclick 330 270 1 1.2                       # its end
 if wait_for Kalibrierung; then
   shot
   window kalibrierung Kalibrierung
+  xdotool key End BackSpace BackSpace BackSpace   # the length shown at first
   xdotool type --delay 30 "1.5"
   xdotool key Return
   sleep 1
@@ -147,3 +155,24 @@ echo "About box"
 click 290 8 1 0.8                          # the menu "Hilfe" of the main window
 click 310 53 1 1                           # its entry "Info"
 window info Information
+INFO=$(visible Information)
+if [ -n "$INFO" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$INFO")"
+  click $((X + WIDTH / 2)) $((Y + HEIGHT - 30)) 1 1   # its "OK"
+fi
+
+echo "Manual measurement"
+# The choice "Manuell" is offered again once a film is loaded afresh.
+click 25 8 1 0.8                           # the menu "Datei"
+click 50 30 1 1.5                          # its entry "Film laden"
+xdotool type --delay 15 "$BUILD/samples/wurf.avi"
+xdotool key Return
+sleep 2.5
+pclick 460 392 1 2                         # "Manuell": the film over the whole screen
+if wait_for Manuell; then
+  sleep 1
+  shot
+  # The whole screen, halved, so the page shows the film with the panel over it.
+  convert "$TMP/screen.png" -resize 50% "$OUT/manuell.png" && echo "  manuell.png"
+  window manuellfeld Manuell                 # the panel alone
+fi
