@@ -17,6 +17,10 @@ inline constexpr const char* kSuchgebietHinweis =
 // The size a picture taller than 288 lines is shown at.
 inline constexpr int kReduzierteBreite = 384;
 inline constexpr int kReduzierteHoehe = 288;
+// Screen rows of the video window's top: while an analysis or a calibration shows a
+// tall picture at full size, and otherwise.
+inline constexpr int kVideofensterObenGross = 20;
+inline constexpr int kVideofensterObenNormal = 50;
 
 // Swaps Links/Rechts and Oben/Unten where they stand the wrong way round.
 Bereich RahmenOrdnen(Bereich r);

@@ -319,7 +319,6 @@ public:
 
 private:
     bool Eichklickabwarten(int schritt, int cursorSlot, int& punktX);
-    void Eichfensterzurueck();
 
 signals:
     // Closing the main window ends the program.
@@ -346,6 +345,8 @@ private:
 
     // The film analysis and its helpers (unit1_analysis.cpp).
     motra::core::Bildansicht Videobild() const;
+    // The video window at the analysed size (a tall film at full size near the top of
+    // the screen) while an analysis or a calibration runs, and back afterwards.
     void VideofensterAnalysegroesse();
     void VideofensterNormalgroesse();
     void ErgebnisfensterVorbereiten();

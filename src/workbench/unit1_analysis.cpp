@@ -18,6 +18,7 @@
 
 #include "core/colour.h"
 #include "core/search.h"
+#include "core/searchrect.h"
 #include "platform/messages.h"
 #include "platform/pause.h"
 #include "platform/sound.h"
@@ -202,14 +203,14 @@ core::Bildansicht TForm1::Videobild() const {
 void TForm1::VideofensterAnalysegroesse() {
     Form3->SetClientSize(Videobreite, Videohoehe);
     MediaPlayer1->SetDisplayRect(QRect(0, 0, Videobreite, Videohoehe));
-    if (Videohoehe > 288) Form3->move(Form3->x(), 20);
+    if (core::AnzeigeReduziert(Videohoehe)) Form3->move(Form3->x(), core::kVideofensterObenGross);
 }
 
 void TForm1::VideofensterNormalgroesse() {
-    if (Videohoehe <= 288) return;
-    Form3->move(Form3->x(), 50);
-    Form3->SetClientSize(384, 288);
-    MediaPlayer1->SetDisplayRect(QRect(0, 0, 384, 288));
+    if (!core::AnzeigeReduziert(Videohoehe)) return;
+    Form3->move(Form3->x(), core::kVideofensterObenNormal);
+    Form3->SetClientSize(core::kReduzierteBreite, core::kReduzierteHoehe);
+    MediaPlayer1->SetDisplayRect(QRect(0, 0, core::kReduzierteBreite, core::kReduzierteHoehe));
 }
 
 void TForm1::ErgebnisfensterVorbereiten() {

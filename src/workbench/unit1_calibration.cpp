@@ -70,14 +70,6 @@ bool TForm1::Eichklickabwarten(int schritt, int cursorSlot, int& punktX) {
     return geklickt;
 }
 
-void TForm1::Eichfensterzurueck() {
-    if (Videohoehe > core::kReduzierteHoehe) {
-        Form3->move(Form3->x(), 50);
-        Form3->SetClientSize(core::kReduzierteBreite, core::kReduzierteHoehe);
-        MediaPlayer1->SetDisplayRect(QRect(0, 0, core::kReduzierteBreite, core::kReduzierteHoehe));
-    }
-}
-
 void TForm1::EichenBtnClick() {
     const double faktorVorher = Eichfaktor;
     const double evalVorher = EvalEichfaktor;
@@ -97,15 +89,13 @@ void TForm1::EichenBtnClick() {
         motra::SetScreenCursorDefault();
         motra::CursorClip::Release();
         Eichschritt = 0;
-        Eichfensterzurueck();
+        VideofensterNormalgroesse();
         EichungLaeuft = 0;
         EichenBtn->setEnabled(true);
     };
 
     // The film at the size it is analysed at: a click gives picture pixels.
-    Form3->SetClientSize(Videobreite, Videohoehe);
-    MediaPlayer1->SetDisplayRect(QRect(0, 0, Form3->width(), Form3->height()));
-    if (Videohoehe > core::kReduzierteHoehe) Form3->move(Form3->x(), 20);
+    VideofensterAnalysegroesse();
     Form3->show();
     Form3->raise();
     Form3->update();
