@@ -1,4 +1,4 @@
-// Damaged copies of two small films, made from a fixed seed: a few flipped bits,
+// Damaged copies of three small films, made from a fixed seed: a few flipped bits,
 // a cut, a chunk whose size lies, a damaged index. Every copy opens or is refused
 // with a German reason, within 2 s and 200 MB, and is never longer than 16
 // positions for each packet it holds; a damaged index never makes a film longer
@@ -19,8 +19,10 @@ extern "C" {
 }
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,7 @@ TEST_P(MutationPass, EveryDamagedCopyOpensOrIsRefusedInGerman) {
         films.push_back(bytes);
     }
 
+    int opened = 0;
     long long worstOpenMs = 0, worstGrowthKb = 0;
     std::string worstOpen, worstGrowth;
     for (int m = shard * kMutantsPerShard; m < (shard + 1) * kMutantsPerShard; ++m) {
@@ -234,6 +237,7 @@ TEST_P(MutationPass, EveryDamagedCopyOpensOrIsRefusedInGerman) {
         EXPECT_LT(o.seekMs, 2000);
         EXPECT_LT(o.growthKb, 200 * 1024);
         if (o.opened) {
+            ++opened;
             EXPECT_GE(o.length, 1);
             EXPECT_LE(o.length, motra::core::kMaxPositionsPerFrame * o.packets) << o.packets << " packets";
             // The index says where the frames are; the frames are what there is.
@@ -252,8 +256,8 @@ TEST_P(MutationPass, EveryDamagedCopyOpensOrIsRefusedInGerman) {
             worstGrowth = name;
         }
     }
-    std::printf("slowest open: %lld ms (%s); most memory: %lld kB (%s)\n", worstOpenMs, worstOpen.c_str(),
-                worstGrowthKb, worstGrowth.c_str());
+    std::printf("%d of %d opened; slowest open: %lld ms (%s); most memory: %lld kB (%s)\n", opened, kMutantsPerShard,
+                worstOpenMs, worstOpen.c_str(), worstGrowthKb, worstGrowth.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, MutationPass, ::testing::Range(0, kShards));
