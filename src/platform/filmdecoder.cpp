@@ -35,23 +35,20 @@ void QuietLibraries() {
 // taken as BT.601, the matrix of standard-definition video.
 int ScalerColourspace(int colourspace) {
     switch (colourspace) {
-    case AVCOL_SPC_BT709:
-    case AVCOL_SPC_FCC:
-    case AVCOL_SPC_BT470BG:
-    case AVCOL_SPC_SMPTE170M:
-    case AVCOL_SPC_SMPTE240M:
-    case AVCOL_SPC_BT2020_NCL:
-    case AVCOL_SPC_BT2020_CL:
-        return colourspace;
-    default:
-        return SWS_CS_ITU601;
+        case AVCOL_SPC_BT709:
+        case AVCOL_SPC_FCC:
+        case AVCOL_SPC_BT470BG:
+        case AVCOL_SPC_SMPTE170M:
+        case AVCOL_SPC_SMPTE240M:
+        case AVCOL_SPC_BT2020_NCL:
+        case AVCOL_SPC_BT2020_CL: return colourspace;
+        default: return SWS_CS_ITU601;
     }
 }
 
 bool IsJpegRangeFormat(int format) {
-    return format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P ||
-           format == AV_PIX_FMT_YUVJ444P || format == AV_PIX_FMT_YUVJ440P ||
-           format == AV_PIX_FMT_YUVJ411P;
+    return format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P || format == AV_PIX_FMT_YUVJ444P ||
+           format == AV_PIX_FMT_YUVJ440P || format == AV_PIX_FMT_YUVJ411P;
 }
 
 // A rate of frames per second a film can mean.
@@ -72,18 +69,14 @@ int64_t SlotOfStamp(int64_t stamp, double slotsPerUnit) {
 
 PictureType TypeOf(int pictType) {
     switch (pictType) {
-    case AV_PICTURE_TYPE_I:
-    case AV_PICTURE_TYPE_SI:
-        return PictureType::Intra;
-    case AV_PICTURE_TYPE_P:
-    case AV_PICTURE_TYPE_SP:
-    case AV_PICTURE_TYPE_S:
-        return PictureType::Predicted;
-    case AV_PICTURE_TYPE_B:
-    case AV_PICTURE_TYPE_BI:
-        return PictureType::Bidirectional;
-    default:
-        return PictureType::Unknown;
+        case AV_PICTURE_TYPE_I:
+        case AV_PICTURE_TYPE_SI: return PictureType::Intra;
+        case AV_PICTURE_TYPE_P:
+        case AV_PICTURE_TYPE_SP:
+        case AV_PICTURE_TYPE_S: return PictureType::Predicted;
+        case AV_PICTURE_TYPE_B:
+        case AV_PICTURE_TYPE_BI: return PictureType::Bidirectional;
+        default: return PictureType::Unknown;
     }
 }
 
@@ -124,14 +117,10 @@ PictureType StartCodeType(AVCodecID id, const uint8_t* data, int size) {
         }
         if (id != AV_CODEC_ID_MPEG4 && code == 0x00) {
             switch ((data[i + 5] >> 3) & 7) {
-            case 1:
-                return PictureType::Intra;
-            case 2:
-                return PictureType::Predicted;
-            case 3:
-                return PictureType::Bidirectional;
-            default:
-                return PictureType::Unknown;
+                case 1: return PictureType::Intra;
+                case 2: return PictureType::Predicted;
+                case 3: return PictureType::Bidirectional;
+                default: return PictureType::Unknown;
             }
         }
     }
@@ -210,6 +199,13 @@ void FilmDecoder::PacketFreer::operator()(AVPacket* p) const { av_packet_free(&p
 void FilmDecoder::FrameFreer::operator()(AVFrame* f) const { av_frame_free(&f); }
 void FilmDecoder::ScalerFreer::operator()(SwsContext* s) const { sws_freeContext(s); }
 
+int FilmDecoder::DecoderThreads() { return int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)); }
+
+void FilmDecoder::UseDecoderThreads(AVCodecContext* decoder) {
+    decoder->thread_count = DecoderThreads();
+    decoder->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+}
+
 FilmDecoder::FilmDecoder(OrderSource source) : orderSource_(source) { QuietLibraries(); }
 
 FilmDecoder::~FilmDecoder() = default;
@@ -224,7 +220,8 @@ bool FilmDecoder::Fail(FilmError kind, int ffmpegCode) {
     dec_.reset();
     fmt_.reset();
     index_.Clear();
-    picture_ = spare_ = QImage();
+    buffers_.clear();
+    current_ = -1;
     return false;
 }
 
@@ -258,7 +255,7 @@ bool FilmDecoder::Open(const std::string& path) {
     const AVCodecDescriptor* desc = avcodec_descriptor_get(st->codecpar->codec_id);
     intraOnly_ = desc && (desc->props & AV_CODEC_PROP_INTRA_ONLY);
     const bool reorders = desc && (desc->props & AV_CODEC_PROP_REORDER);
-    ordering_ = !reorders || intraOnly_ ? DisplayOrdering::Decode
+    ordering_ = !reorders || intraOnly_                      ? DisplayOrdering::Decode
                 : st->codecpar->codec_id == AV_CODEC_ID_H264 ? DisplayOrdering::PictureOrder
                                                              : DisplayOrdering::References;
     trustKeys_ = ordering_ == DisplayOrdering::Decode;
@@ -269,10 +266,10 @@ bool FilmDecoder::Open(const std::string& path) {
     if (!dec_ || !pkt_ || !frame_) return Fail(FilmError::OutOfMemory);
     r = avcodec_parameters_to_context(dec_.get(), st->codecpar);
     if (r < 0) return Fail(FilmError::UnsupportedCodec, r);
-    // One thread: a decoded frame comes out for every packet sent, with no
-    // delay, which keeps a step to the next frame at one decoded frame. The
-    // decoder refuses pictures larger than we show.
-    dec_->thread_count = 1;
+    // With frame threads a picture comes out a few packets after its own, but
+    // only the pictures asked for are taken: a step to the next frame sends one
+    // packet and takes one picture, while the threads decode the next ones.
+    UseDecoderThreads(dec_.get());
     // A header may claim any size: beyond the limits (or below zero), the
     // pictures' own size decides, and the decoder refuses pictures larger than
     // we show.
@@ -281,6 +278,7 @@ bool FilmDecoder::Open(const std::string& path) {
         dec_->width = dec_->height = dec_->coded_width = dec_->coded_height = 0;
     r = avcodec_open2(dec_.get(), codec, nullptr);
     if (r < 0) return Fail(FilmError::UnsupportedCodec, r);
+    frameThreads_ = dec_->active_thread_type == FF_THREAD_FRAME;
     dec_->max_pixels = kMaxPixels;
     // After a seek to a recovery point of an open group, FFmpeg's H.264
     // decoder holds back pictures it cannot prove whole, also good ones that
@@ -304,8 +302,7 @@ bool FilmDecoder::Open(const std::string& path) {
     if (ordering_ != DisplayOrdering::Decode) {
         bool typed = false;
         for (int i = 0; i < index_.Packets() && !typed; ++i) typed = index_.Packet(i).type != PictureType::Unknown;
-        if ((!typed || packedFrames_ || orderSource_ == OrderSource::Decoding) && !LearnOrderByDecoding())
-            return false;
+        if ((!typed || packedFrames_ || orderSource_ == OrderSource::Decoding) && !LearnOrderByDecoding()) return false;
     }
     if (!SlotsFit(index_.Build(ordering_, trustKeys_))) return false;
     if (index_.Length() == 0) return Fail(FilmError::NoFrames);
@@ -320,8 +317,7 @@ bool FilmDecoder::Open(const std::string& path) {
     if (Intra()) {
         while (keep > 0 && (broken_[size_t(keep) - 1] || !ShowPicture(index_.PictureOfPacket(keep - 1)))) --keep;
     } else if (ordering_ != DisplayOrdering::Decode) {
-        while (keep > 0 && (broken_[size_t(keep) - 1] || index_.Packet(keep - 1).type == PictureType::Unknown))
-            --keep;
+        while (keep > 0 && (broken_[size_t(keep) - 1] || index_.Packet(keep - 1).type == PictureType::Unknown)) --keep;
     }
     if (keep < index_.Packets()) {
         if (!SlotsFit(index_.DropTail(index_.Packets() - keep, ordering_, trustKeys_))) return false;
@@ -459,7 +455,7 @@ bool FilmDecoder::LearnOrderByDecoding() {
     if (!order) return Fail(FilmError::OutOfMemory);
     int r = avcodec_parameters_to_context(order.get(), fmt_->streams[stream_]->codecpar);
     if (r < 0) return Fail(FilmError::UnsupportedCodec, r);
-    order->thread_count = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    order->thread_count = DecoderThreads();
     order->thread_type = FF_THREAD_FRAME;
     order->skip_loop_filter = AVDISCARD_ALL;
     order->skip_idct = AVDISCARD_ALL;
@@ -469,7 +465,8 @@ bool FilmDecoder::LearnOrderByDecoding() {
     order->coded_height = dec_->coded_height;
     r = avcodec_open2(order.get(), codec, nullptr);
     if (r < 0) return Fail(FilmError::UnsupportedCodec, r);
-    r = av_seek_frame(fmt_.get(), stream_, seekStamp_.empty() ? 0 : seekStamp_[0], AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
+    r = av_seek_frame(fmt_.get(), stream_, seekStamp_.empty() ? 0 : seekStamp_[0],
+                      AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
     if (r < 0) return Fail(FilmError::NotAFilm, r);
 
     const int n = index_.Packets();
@@ -538,14 +535,31 @@ int FilmDecoder::IdentifyPacket() {
 bool FilmDecoder::CanContinueTo(int picture, int packet) const {
     if (!streamValid_ || shownPacket_ < 0) return false;
     if (Intra()) {
+        if (packet <= shownPacket_) return false;
+        // With frame threads the packets sent after the shown one are being
+        // decoded: each of them comes out before a later one. Only the next
+        // one is worth waiting for.
+        if (frameThreads_ && lastSent_ > shownPacket_) return packet == NextUsablePacket(shownPacket_);
         // Reading a few packets without decoding them costs less than a seek.
-        return packet > shownPacket_ && packet - shownPacket_ <= 24;
+        return packet - shownPacket_ <= 24;
     }
     if (picture <= shownPicture_) return false;
     // Pictures come out in display order: any later one is still to come. A
     // seek pays only when its key picture lies ahead of what was read.
     const FilmIndex::SeekPoint* sp = index_.SeekPointFor(picture, packet);
-    return !sp || sp->picture <= shownPicture_ || sp->packet <= lastSent_;
+    if (!sp || sp->picture <= shownPicture_) return true;
+    // With frame threads far more was sent than was decoded one by one: going
+    // on decodes every picture up to the wanted one, a seek only those from
+    // its key picture, so going on pays only when the key picture is about
+    // to come out.
+    if (frameThreads_) return sp->picture - shownPicture_ <= dec_->has_b_frames + 1;
+    return sp->packet <= lastSent_;
+}
+
+int FilmDecoder::NextUsablePacket(int packet) const {
+    for (int p = packet + 1; p < index_.Packets(); ++p)
+        if (index_.Packet(p).usable) return p;
+    return -1;
 }
 
 bool FilmDecoder::SeekTo(int packet) {
@@ -588,9 +602,11 @@ bool FilmDecoder::SendPacket(int idx) {
     lastSent_ = idx;
     const int r = avcodec_send_packet(dec_.get(), p);
     av_packet_unref(p);
-    // A packet the decoder refuses never brings its picture.
     if (r < 0 && r != AVERROR(EAGAIN)) {
-        broken_[size_t(idx)] = true;
+        // A packet the decoder refuses never brings its picture. With frame
+        // threads the refusal is told a few packets later and names none: the
+        // picture that does not come out is found missing where it was awaited.
+        if (!frameThreads_) broken_[size_t(idx)] = true;
         return false;
     }
     return true;
@@ -601,7 +617,7 @@ bool FilmDecoder::DecodeUntil(int picture, int packet) {
     for (;;) {
         int r = avcodec_receive_frame(dec_.get(), frame_.get());
         if (r == 0) {
-            ++decoded_;
+            decoded_.fetch_add(1, std::memory_order_relaxed);
             AVFrame* f = frame_.get();
             const int64_t stamp = f->pts != AV_NOPTS_VALUE ? f->pts : f->best_effort_timestamp;
             if (stamp == packet) {
@@ -684,11 +700,42 @@ bool FilmDecoder::Show(int n) {
     return true;
 }
 
+const QImage& FilmDecoder::Picture() const {
+    static const QImage kNone;
+    return current_ >= 0 ? buffers_[size_t(current_)] : kNone;
+}
+
+QImage* FilmDecoder::FreeBuffer() {
+    int chosen = -1;
+    for (size_t i = 0; i < buffers_.size() && chosen < 0; ++i) {
+        const QImage& b = buffers_[i];
+        if (int(i) != current_ && b.size() == size_ && b.format() == QImage::Format_RGB32 && b.isDetached())
+            chosen = int(i);
+    }
+    if (chosen >= 0) {
+        // The last holder may have let go of it in another thread: its reads of
+        // the pixels come before our writes.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    } else if (buffers_.size() < kBuffers) {
+        buffers_.emplace_back();
+        chosen = int(buffers_.size()) - 1;
+    } else {
+        // Every buffer is held elsewhere: a new one takes the place of one of
+        // them, whose holders keep theirs.
+        chosen = current_ == 0 ? 1 : 0;
+    }
+    QImage& b = buffers_[size_t(chosen)];
+    if (b.size() != size_ || b.format() != QImage::Format_RGB32 || !b.isDetached())
+        b = QImage(size_, QImage::Format_RGB32);
+    if (b.isNull()) return nullptr;
+    current_ = chosen;
+    return &b;
+}
+
 void FilmDecoder::ShowGrey() {
     shownPacket_ = shownPicture_ = -1;
     if (!size_.isValid() || size_.isEmpty()) return;
-    if (picture_.size() != size_ || !picture_.isDetached()) picture_ = QImage(size_, QImage::Format_RGB32);
-    picture_.fill(QColor(128, 128, 128));
+    if (QImage* grey = FreeBuffer()) grey->fill(QColor(128, 128, 128));
 }
 
 bool FilmDecoder::Convert(const AVFrame* f) {
@@ -699,9 +746,8 @@ bool FilmDecoder::Convert(const AVFrame* f) {
         return false;
     }
     if (!size_.isValid() || size_.isEmpty()) size_ = QSize(f->width, f->height);
-    SwsContext* ctx = sws_getCachedContext(sws_.release(), f->width, f->height, AVPixelFormat(f->format),
-                                           size_.width(), size_.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR,
-                                           nullptr, nullptr, nullptr);
+    SwsContext* ctx = sws_getCachedContext(sws_.release(), f->width, f->height, AVPixelFormat(f->format), size_.width(),
+                                           size_.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     sws_.reset(ctx);
     if (!ctx) return false;
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(f->format));
@@ -716,19 +762,11 @@ bool FilmDecoder::Convert(const AVFrame* f) {
     swsSize_ = srcSize;
     swsColourspace_ = cs;
     swsRange_ = range;
-    // The display shares the picture it shows instead of copying it; the next
-    // frame goes into the other of two buffers (never a copy of pixels that are
-    // about to be overwritten, nor a new buffer for every frame).
-    auto fits = [this](const QImage& img) {
-        return img.size() == size_ && img.format() == QImage::Format_RGB32 && img.isDetached();
-    };
-    if (!fits(picture_)) {
-        std::swap(picture_, spare_);
-        if (!fits(picture_)) picture_ = QImage(size_, QImage::Format_RGB32);
-    }
-    if (picture_.isNull()) return false;
-    uint8_t* dst[4] = {picture_.bits(), nullptr, nullptr, nullptr};
-    int dstStride[4] = {int(picture_.bytesPerLine()), 0, 0, 0};
+    // The display shares the picture it shows instead of copying it.
+    QImage* picture = FreeBuffer();
+    if (!picture) return false;
+    uint8_t* dst[4] = {picture->bits(), nullptr, nullptr, nullptr};
+    int dstStride[4] = {int(picture->bytesPerLine()), 0, 0, 0};
     sws_scale(ctx, f->data, f->linesize, 0, f->height, dst, dstStride);
     return true;
 }

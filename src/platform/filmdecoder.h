@@ -8,8 +8,14 @@
 // picture before it, a frame that does not decode keeps its number and shows the
 // last good picture before it, or grey when there is none. The picture size is
 // the decoded frame's own, never the header's alone.
+//
+// It decodes with FFmpeg's threads (DecoderThreads()); only the frames asked for
+// are taken from the decoder, so a step to the next frame takes one frame. One
+// thread at a time may use it; a picture it handed out keeps its pixels, however
+// far it decodes on, for as long as anyone holds it.
 #include <QImage>
 #include <QSize>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -42,6 +48,13 @@ public:
     // the benchmark compares against, and what the tests check the headers by).
     enum class OrderSource { PictureHeaders, Decoding };
 
+    // The threads a decoder uses: FFmpeg's frame threads where the codec has them,
+    // else its slice threads, one per core up to eight.
+    static int DecoderThreads();
+    // Sets a decoder up to decode with those threads (before it is opened), as
+    // the player's own decoder is; the benchmark's plain loop uses it too.
+    static void UseDecoderThreads(AVCodecContext* decoder);
+
     explicit FilmDecoder(OrderSource source = OrderSource::PictureHeaders);
     ~FilmDecoder();
     FilmDecoder(const FilmDecoder&) = delete;
@@ -62,9 +75,10 @@ public:
     bool Show(int n);
     int Shown() const { return shownSlot_; }
     // The current frame, RGB32 at the film's natural size.
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const;
 
-    long long DecodedFrames() const { return decoded_; }
+    // May be read from any thread.
+    long long DecodedFrames() const { return decoded_.load(std::memory_order_relaxed); }
     const FilmIndex& Index() const { return index_; }
 
 private:
@@ -90,12 +104,14 @@ private:
     bool LearnOrderByDecoding();
     bool ShowPicture(int picture);
     bool CanContinueTo(int picture, int packet) const;
+    int NextUsablePacket(int packet) const;
     bool SeekTo(int packet);
     bool DecodeUntil(int picture, int packet);
     bool ReadVideoPacket();
     int IdentifyPacket();
     bool SendPacket(int idx);
     bool Convert(const AVFrame* frame);
+    QImage* FreeBuffer();
     void ShowGrey();
     bool Intra() const { return ordering_ == DisplayOrdering::Decode && intraOnly_; }
 
@@ -119,30 +135,35 @@ private:
     FilmFailure failure_;
 
     FilmIndex index_;
-    std::vector<int64_t> seekStamp_;                    // per packet, in stream units
+    std::vector<int64_t> seekStamp_;  // per packet, in stream units
     std::unordered_map<int64_t, int> posToPacket_;
-    std::map<int, std::vector<uint8_t>> palettes_;    // packet -> palette it brings
-    std::vector<bool> broken_;                        // per packet: does not decode
+    std::map<int, std::vector<uint8_t>> palettes_;  // packet -> palette it brings
+    std::vector<bool> broken_;                      // per packet: does not decode
 
     // Decoding state.
     bool streamValid_ = false;   // the decoder continues right after the shown picture
     bool drained_ = false;       // end of stream was sent to the decoder
     bool checkLanding_ = false;  // the next packet read is the first after a seek
     int seekTarget_ = 0;
-    int sendFrom_ = 0;           // packets before this one are read but not decoded
+    int sendFrom_ = 0;  // packets before this one are read but not decoded
     int expectedNext_ = 0;
-    int paletteSent_ = -1;       // the packet whose palette the decoder has
-    int lastSent_ = -1;          // the last packet sent since the seek
-    int shownPacket_ = -1;       // -1: grey, or nothing yet
+    int paletteSent_ = -1;  // the packet whose palette the decoder has
+    int lastSent_ = -1;     // the last packet sent since the seek
+    int shownPacket_ = -1;  // -1: grey, or nothing yet
     int shownPicture_ = -1;
     int shownSlot_ = -1;
-    bool tooLarge_ = false;      // a decoded picture was larger than the limits
+    bool tooLarge_ = false;  // a decoded picture was larger than the limits
 
-    QImage picture_;
-    QImage spare_;
+    // The pictures handed out, the current one among them: a buffer is written
+    // again only when no one else holds it (no copy of pixels about to be
+    // overwritten, nor a new buffer for every frame).
+    static constexpr size_t kBuffers = 10;
+    std::vector<QImage> buffers_;
+    int current_ = -1;  // in buffers_, -1: none yet
     QSize size_;
     double frameRate_ = kFallbackFrameRate;
-    long long decoded_ = 0;
+    bool frameThreads_ = false;  // pictures come out a few packets after they went in
+    std::atomic<long long> decoded_{0};
 };
 
 }  // namespace motra

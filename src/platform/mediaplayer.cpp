@@ -5,8 +5,10 @@
 #include <cmath>
 #include <exception>
 #include <new>
+#include <optional>
 
 #include "platform/filmdecoder.h"
+#include "platform/frameprefetch.h"
 #include "platform/videodisplay.h"
 
 namespace motra {
@@ -28,6 +30,7 @@ bool MediaPlayer::Open(const QString& fileName, QString* error) {
             decoder_ = std::move(decoder);
             fileName_ = fileName;
             position_ = 0;
+            picture_ = decoder_->Picture();
             displayRect_ = QRect(QPoint(0, 0), decoder_->Size());
             const double fps = decoder_->FrameRate();
             playTimer_.setInterval(
@@ -64,7 +67,9 @@ void MediaPlayer::Close() {
     const bool wasPlaying = playing_;
     playTimer_.stop();
     playing_ = false;
+    prefetch_.reset();
     decoder_.reset();
+    picture_ = QImage();
     fileName_.clear();
     position_ = 0;
     playEnd_ = 0;
@@ -79,8 +84,7 @@ QString MediaPlayer::FileName() const { return fileName_; }
 void MediaPlayer::SetDisplay(VideoDisplay* display) {
     if (displayGone_) disconnect(displayGone_);
     display_ = display;
-    if (display_)
-        displayGone_ = connect(display_, &QObject::destroyed, this, [this] { display_ = nullptr; });
+    if (display_) displayGone_ = connect(display_, &QObject::destroyed, this, [this] { display_ = nullptr; });
     DrawCurrent();
 }
 
@@ -95,11 +99,23 @@ int MediaPlayer::Position() const { return decoder_ ? position_ : 0; }
 
 bool MediaPlayer::SetPosition(int frame) {
     if (!decoder_ || frame < 0 || frame > decoder_->Length()) return false;
-    try {
-        // The end of the film shows its last frame.
-        if (!decoder_->Show(std::min(frame, decoder_->Length() - 1))) return false;
-    } catch (...) {
-        return false;
+    std::optional<QImage> ahead;
+    // The frame on view is drawn again without asking the decoder (which may be
+    // decoding ahead), the next one of a prefetched stretch is taken from it.
+    if (prefetch_ && frame != position_) {
+        if (frame == prefetch_->Next()) ahead = prefetch_->Take();
+        if (!ahead || prefetch_->Done()) prefetch_.reset();
+    }
+    if (ahead) {
+        picture_ = std::move(*ahead);
+    } else if (frame != position_ || picture_.isNull()) {
+        try {
+            // The end of the film shows its last frame.
+            if (!decoder_->Show(std::min(frame, decoder_->Length() - 1))) return false;
+        } catch (...) {
+            return false;
+        }
+        picture_ = decoder_->Picture();
     }
     position_ = frame;
     DrawCurrent();
@@ -107,12 +123,28 @@ bool MediaPlayer::SetPosition(int frame) {
     return true;
 }
 
+void MediaPlayer::Prefetch(int from, int to) {
+    StopPrefetch();
+    if (!decoder_) return;
+    to = std::min(to, decoder_->Length());
+    // The frame on view needs no decoding.
+    if (from == position_) ++from;
+    if (from < 0 || from > to) return;
+    try {
+        prefetch_ = std::make_unique<FramePrefetch>(*decoder_, from, to);
+    } catch (...) {
+        // Without a thread of its own the player decodes each frame when asked.
+    }
+}
+
+void MediaPlayer::StopPrefetch() { prefetch_.reset(); }
+
 void MediaPlayer::DrawCurrent() {
     if (!display_ || !decoder_) return;
     // The surface follows the display's client area even before the display
     // was first shown (a hidden widget hears of its size only when shown).
     display_->Surface().Resize(display_->size());
-    display_->Surface().DrawFrame(decoder_->Picture(), displayRect_);
+    display_->Surface().DrawFrame(picture_, displayRect_);
     display_->SurfaceChanged();
 }
 

@@ -4,6 +4,13 @@
 // Positions run 0 ... Length(); Length() is the end of the film and shows the last
 // frame. Frame numbers come from an index built when the film is opened, never from
 // the container's time stamps alone.
+//
+// A caller that will step through a stretch frame by frame (an analysis) may say
+// so with Prefetch(): the next frames are then decoded in the background while
+// the current one is searched. It changes no picture and no position: a seek
+// anywhere else than the next frame of the stretch ends it, and the player
+// decodes that frame itself, frame-exactly as always.
+#include <QImage>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -14,6 +21,7 @@ namespace motra {
 
 class VideoDisplay;
 class FilmDecoder;
+class FramePrefetch;
 
 class MediaPlayer : public QObject {
     Q_OBJECT
@@ -43,13 +51,19 @@ public:
     QRect DisplayRect() const { return displayRect_; }
     void SetDisplayRect(const QRect& r);
 
-    int Length() const;      // frames in the film (0 with no film)
-    int Position() const;    // current position, 0 ... Length()
+    int Length() const;    // frames in the film (0 with no film)
+    int Position() const;  // current position, 0 ... Length()
     // Seeks and returns when the frame is decoded and drawn. Outside 0 ... Length()
     // or with no film open it does nothing and returns false.
     bool SetPosition(int frame);
-    void Next() { SetPosition(Length()); }    // to the end
-    void Previous() { SetPosition(0); }       // to the start
+    void Next() { SetPosition(Length()); }  // to the end
+    void Previous() { SetPosition(0); }     // to the start
+
+    // The positions from ... to will be sought one after the other, each once:
+    // decode them ahead. Ends with the stretch, at StopPrefetch(), or at a seek
+    // anywhere else.
+    void Prefetch(int from, int to);
+    void StopPrefetch();
 
     // Plays from 'from' to 'to' at the film's frame rate, then emits Notify().
     // Play() with from = -1 plays from the current position to the end.
@@ -60,8 +74,8 @@ public:
     double FrameRate() const;   // frames per second as the film states it (25 if it names none)
     QSize NaturalSize() const;  // the film's picture size
 
-    // Frames decoded since opening; lets tests and the benchmark see that a step
-    // to the next frame decodes one frame only.
+    // Frames decoded since opening (also those decoded ahead); lets tests and
+    // the benchmark see that a step to the next frame decodes one frame only.
     long long DecodedFrames() const;
 
 signals:
@@ -74,6 +88,9 @@ private:
     void FinishPlay();
 
     std::unique_ptr<FilmDecoder> decoder_;
+    // Ended before the decoder goes: while it runs, the decoder is its thread's.
+    std::unique_ptr<FramePrefetch> prefetch_;
+    QImage picture_;  // the picture of position_
     QString fileName_;
     QString lastErrorDetail_;
     VideoDisplay* display_ = nullptr;

@@ -354,10 +354,14 @@ void TForm1::FilmAnalyseBtnClick() {
     Bedienungsperre(true);
     anzeigeTakt_.invalidate();
 
+    // Both strategies step from the start frame to the end frame: the player
+    // decodes the next frames while one is searched.
+    MediaPlayer1->Prefetch(ScrollBar2->value(), ScrollBar3->value());
     if (Strategie() == 0)
         EinfacheSuche1();
     else
         Analyse1();
+    MediaPlayer1->StopPrefetch();
 
     VideofensterNormalgroesse();
     Buttonfacepruefung(true);

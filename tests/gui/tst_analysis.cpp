@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
+#include <map>
 
 #include "core/measurement.h"
 #include "guitestsupport.h"
@@ -66,14 +67,27 @@ QStringList Row(int r) {
 }
 
 // The row the table should hold for frame f with the object's centre at c.
-QStringList Expected(int f, std::pair<int, int> c) {
-    const core::RowTexts t = core::AutoRowTexts(f, 0, 25, c.first, c.second, 1.0, {0, kH});
+QStringList Expected(int f, std::pair<int, int> c, int frameRate = 25, int height = kH) {
+    const core::RowTexts t = core::AutoRowTexts(f, 0, frameRate, c.first, c.second, 1.0, {0, height});
     return {QString::fromStdString(t.t), QString::fromStdString(t.x), QString::fromStdString(t.y)};
 }
 
 // Centre (px, py) read back from a row (pixels, origin bottom left).
-std::pair<int, int> CentreOf(int r) {
-    return {Form1->tabelle1->Cell(1, r).toInt(), kH - Form1->tabelle1->Cell(2, r).toInt()};
+std::pair<int, int> CentreOf(int r, int height = kH) {
+    return {Form1->tabelle1->Cell(1, r).toInt(), height - Form1->tabelle1->Cell(2, r).toInt()};
+}
+
+// H.264 at 60 frames/s with two B-frames between the references and open groups
+// of twelve, wide enough for the disc's path.
+fx::FixtureSpec H264Spec() {
+    fx::FixtureSpec s = Spec("libx264", 30);
+    s.width = 480;
+    s.height = 270;
+    s.fps = 60;
+    s.gop = 12;
+    s.bframes = 2;
+    s.quality = 1;
+    return s;
 }
 
 void Trigger(QAction* a) {
@@ -88,7 +102,7 @@ uint32_t ResultPixel(int x, int y) { return Form4->Ergebnisbild.pixel(x, y) & 0x
 class TestAnalysis : public QObject {
     Q_OBJECT
     std::unique_ptr<Workbench> wb;
-    QString lossless, mjpeg, hidden, drifting, big;
+    QString lossless, mjpeg, hidden, drifting, big, h264;
 
     void Open(const QString& film) {
         LoadFilm(*wb, film);
@@ -113,7 +127,9 @@ private slots:
         b.width = 640;
         b.height = 480;
         big = MakeFilm(wb->Dir(), "big.avi", b);
-        QVERIFY(!lossless.isEmpty() && !mjpeg.isEmpty() && !hidden.isEmpty() && !drifting.isEmpty() && !big.isEmpty());
+        h264 = MakeFilm(wb->Dir(), "disc_h264.avi", H264Spec());
+        QVERIFY(!lossless.isEmpty() && !mjpeg.isEmpty() && !hidden.isEmpty() && !drifting.isEmpty() && !big.isEmpty() &&
+                !h264.isEmpty());
     }
     void cleanupTestCase() { wb.reset(); }
 
@@ -386,6 +402,46 @@ private slots:
             QVERIFY2(std::abs(x - Path(f).first) <= 1 && std::abs(y - Path(f).second) <= 1,
                      qPrintable(QStringLiteral("frame %1: %2,%3").arg(f).arg(x).arg(y)));
         }
+    }
+
+    // A film as phones record it: H.264 with B-frames reaching across the key
+    // frames, 60 frames/s. The run decodes with the decoder's threads and takes
+    // the next frames from the player's decoding ahead; each row is still the
+    // frame's own position.
+    void h264FilmGivesTheTruePathWithFramesDecodedAhead_data() {
+        QTest::addColumn<bool>("einfach");
+        QTest::newRow("Einfach") << true;
+        QTest::newRow("vorherbest.") << false;
+    }
+    void h264FilmGivesTheTruePathWithFramesDecodedAhead() {
+        QFETCH(bool, einfach);
+        const fx::FixtureSpec spec = H264Spec();
+        Open(h264);
+        TypeColour(spec.r, spec.g, spec.b);
+        (einfach ? Form1->RadioGroup2Einfach : Form1->RadioGroup2Vorherbest)->click();
+        // A short pause after each frame: time enough to decode the next ones.
+        Form1->ScrollBarBremse->setValue(20);
+        motra::MediaPlayer* player = Form1->MediaPlayer1;
+        std::map<int, long long> decodedAt;
+        auto c = connect(player, &motra::MediaPlayer::PositionChanged, this,
+                         [&decodedAt, player](int p) { decodedAt.emplace(p, player->DecodedFrames()); });
+        RunFilm();
+        disconnect(c);
+        const int rate = Form1->SpinEdit1->Value();
+        QCOMPARE(Form1->tabelle1->RowCount(), spec.frames + 1);
+        for (int f = 0; f < spec.frames; ++f) {
+            const QStringList row = Row(f + 1);
+            const QStringList expected = Expected(f, spec.centre(f), rate, spec.height);
+            QCOMPARE(row.at(0), expected.at(0));
+            const auto [x, y] = CentreOf(f + 1, spec.height);
+            QVERIFY2(std::abs(x - spec.centre(f).first) <= 1 && std::abs(y - spec.centre(f).second) <= 1,
+                     qPrintable(QStringLiteral("frame %1: %2,%3").arg(f).arg(x).arg(y)));
+        }
+        // When a frame is shown, the one after it is decoded already.
+        QVERIFY(decodedAt.count(0) && decodedAt.count(spec.frames - 1));
+        for (int f = 1; f < spec.frames - 1; ++f)
+            QVERIFY2(decodedAt.at(f) - decodedAt.at(0) > f, qPrintable(QStringLiteral("frame %1").arg(f)));
+        QVERIFY(!motra::SoundLog().contains(QStringLiteral("sndfehler")));
     }
 
     void abortKeepsTheRowsItShould_data() {

@@ -1,25 +1,26 @@
 // The film player against films written by our fixture writer: every frame the
 // player claims to show must carry its own stamped number.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
-#include <ostream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "fixtures/fixturefilm.h"
+#include "platform/frameprefetch.h"
 #include "platform/mediaplayer.h"
 #include "platform/videodisplay.h"
 
@@ -356,36 +357,36 @@ TEST_P(BadFilm, IsRefusedCleanly) {
 }
 
 const BadFile kBadFiles[] = {
-    {"missing", [](const std::string& path, const std::string&) {
+    {"missing",
+     [](const std::string& path, const std::string&) {
          std::filesystem::remove(path);
          return true;
      }},
     {"empty", [](const std::string& path, const std::string&) { return fx::WriteEmptyFile(path); }},
-    {"random_bytes", [](const std::string& path, const std::string&) {
-         return fx::WriteRandomBytes(path, 20000, 99);
-     }},
-    {"truncated_in_header", [](const std::string& path, const std::string& good) {
-         return fx::WriteTruncatedCopy(good, path, 300);
-     }},
-    {"cut_inside_the_first_frame", [](const std::string& path, const std::string& good) {
+    {"random_bytes", [](const std::string& path, const std::string&) { return fx::WriteRandomBytes(path, 20000, 99); }},
+    {"truncated_in_header",
+     [](const std::string& path, const std::string& good) { return fx::WriteTruncatedCopy(good, path, 300); }},
+    {"cut_inside_the_first_frame",
+     [](const std::string& path, const std::string& good) {
          // The headers whole, the first frame's data begun but not finished.
          std::ifstream in(good, std::ios::binary);
          const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
          const size_t movi = bytes.find("movi");
          return movi != std::string::npos && fx::WriteTruncatedCopy(good, path, (long long)(movi + 4 + 8 + 64));
      }},
-    {"no_frames", [](const std::string& path, const std::string&) {
+    {"no_frames",
+     [](const std::string& path, const std::string&) {
          std::string e;
          return fx::WriteFilmWithoutFrames(path, &e);
      }},
-    {"no_video_stream", [](const std::string& path, const std::string&) {
+    {"no_video_stream",
+     [](const std::string& path, const std::string&) {
          std::string e;
          return fx::WriteFilmWithoutVideo(path, &e);
      }},
-    {"a_folder", [](const std::string& path, const std::string&) {
-         return std::filesystem::create_directories(path);
-     }},
-    {"pictures_too_wide", [](const std::string& path, const std::string&) {
+    {"a_folder", [](const std::string& path, const std::string&) { return std::filesystem::create_directories(path); }},
+    {"pictures_too_wide",
+     [](const std::string& path, const std::string&) {
          // Frames of 8200 x 16: wider than the player shows.
          fx::FixtureSpec s;
          s.path = path;
@@ -397,7 +398,8 @@ const BadFile kBadFiles[] = {
          std::string e;
          return fx::WriteFixtureFilm(s, &e);
      }},
-    {"first_frame_damaged_and_the_rest_missing", [](const std::string& path, const std::string&) {
+    {"first_frame_damaged_and_the_rest_missing",
+     [](const std::string& path, const std::string&) {
          fx::FixtureSpec s;
          s.path = path;
          s.frames = 1;
@@ -446,6 +448,112 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
     t.start();
     while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
+}
+
+// --- a stretch decoded ahead, as an analysis steps through it
+
+class Prefetched : public ::testing::TestWithParam<FilmCase> {};
+
+// Each frame of the stretch is its own and is decoded once; seeking again to the
+// frame on view decodes nothing and keeps the rest of the stretch coming.
+TEST_P(Prefetched, StretchShowsEveryFrameOnce) {
+    const FilmCase& c = GetParam();
+    Rig rig;
+    ASSERT_TRUE(rig.Open(Film(c)));
+    MediaPlayer& p = rig.player;
+    const int n = c.frames;
+    ASSERT_TRUE(p.SetPosition(2));
+    const long long before = p.DecodedFrames();
+    p.Prefetch(2, n);
+    for (int f = 3; f <= n; ++f) {
+        ASSERT_TRUE(p.SetPosition(f));
+        ASSERT_EQ(p.Position(), f);
+        ASSERT_EQ(rig.Shown(), std::min(f, n - 1)) << "step to " << f;
+        ASSERT_TRUE(p.SetPosition(f));
+        ASSERT_EQ(rig.Shown(), std::min(f, n - 1)) << "again at " << f;
+    }
+    EXPECT_EQ(p.DecodedFrames() - before, n - 3);
+}
+
+// The frames after the one on view are decoded before they are asked for, a few
+// at most; a seek elsewhere lands on its own frame and ends the decoding ahead.
+TEST_P(Prefetched, SeekElsewhereLandsOnItsFrame) {
+    const FilmCase& c = GetParam();
+    Rig rig;
+    ASSERT_TRUE(rig.Open(Film(c)));
+    MediaPlayer& p = rig.player;
+    const int n = c.frames;
+    const long long start = p.DecodedFrames();
+    p.Prefetch(0, n);
+    for (int f = 1; f <= 10; ++f) ASSERT_TRUE(p.SetPosition(f));
+    const long long ahead = 10 + static_cast<long long>(motra::FramePrefetch::kDepth);
+    ASSERT_TRUE(WaitFor([&] { return p.DecodedFrames() - start >= ahead; }, 5000));
+    WaitFor([] { return false; }, 50);
+    EXPECT_EQ(p.DecodedFrames() - start, ahead);
+
+    const long long groupCost = c.gop + c.bframes + 1;
+    long long before = p.DecodedFrames();
+    ASSERT_TRUE(p.SetPosition(4));
+    EXPECT_EQ(rig.Shown(), 4);
+    EXPECT_LE(p.DecodedFrames() - before, groupCost);
+    for (int f = 5; f <= 7; ++f) {
+        before = p.DecodedFrames();
+        ASSERT_TRUE(p.SetPosition(f));
+        EXPECT_EQ(rig.Shown(), f);
+        EXPECT_EQ(p.DecodedFrames() - before, 1) << "step to " << f;
+    }
+    // Nothing goes on decoding on its own.
+    before = p.DecodedFrames();
+    WaitFor([] { return false; }, 50);
+    EXPECT_EQ(p.DecodedFrames(), before);
+
+    // Ahead again, then a jump forward out of the stretch.
+    p.Prefetch(8, n);
+    ASSERT_TRUE(p.SetPosition(8));
+    ASSERT_TRUE(p.SetPosition(n - 2));
+    EXPECT_EQ(rig.Shown(), n - 2);
+    ASSERT_TRUE(p.SetPosition(n));
+    EXPECT_EQ(rig.Shown(), n - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Films, Prefetched, ::testing::ValuesIn(kFilms),
+                         [](const ::testing::TestParamInfo<FilmCase>& i) { return std::string(i.param.name); });
+
+TEST(MediaPlayer, PrefetchEndsWithTheFilm) {
+    const FilmCase& c = CaseNamed("h264_bframes_opengop_320x240");
+    {
+        // Destroyed while it decodes ahead.
+        Rig rig;
+        ASSERT_TRUE(rig.Open(Film(c)));
+        rig.player.Prefetch(0, c.frames);
+        ASSERT_TRUE(rig.player.SetPosition(1));
+    }
+    Rig rig;
+    MediaPlayer& p = rig.player;
+    p.Prefetch(0, 10);  // no film: nothing
+    ASSERT_TRUE(rig.Open(Film(c)));
+    p.Prefetch(0, c.frames);
+    ASSERT_TRUE(p.SetPosition(1));
+    p.Close();
+    EXPECT_FALSE(p.IsOpen());
+    EXPECT_FALSE(p.SetPosition(2));
+    // Opening another film ends the decoding ahead in the first.
+    ASSERT_TRUE(rig.Open(Film(c)));
+    p.Prefetch(0, c.frames);
+    ASSERT_TRUE(p.SetPosition(1));
+    ASSERT_TRUE(rig.Open(Film(CaseNamed("mjpeg_320x240"))));
+    EXPECT_EQ(rig.Shown(), 0);
+    ASSERT_TRUE(p.SetPosition(1));
+    EXPECT_EQ(rig.Shown(), 1);
+    // Stretches outside the film, or backwards, decode nothing ahead.
+    const long long before = p.DecodedFrames();
+    for (auto [from, to] : {std::pair{-5, -1}, std::pair{9, 5}, std::pair{p.Length() + 1, p.Length() + 9}})
+        p.Prefetch(from, to);
+    WaitFor([] { return false; }, 50);
+    EXPECT_EQ(p.DecodedFrames(), before);
+    p.StopPrefetch();
+    ASSERT_TRUE(p.SetPosition(2));
+    EXPECT_EQ(rig.Shown(), 2);
 }
 
 TEST(MediaPlayer, PlayRunsTheStretchAndNotifies) {
@@ -507,8 +615,7 @@ TEST(FixtureStamp, ReadsBackAtEverySizeItIsShown) {
         EXPECT_EQ(fx::ReadStampedFrameNumber(full.constBits(), int(full.bytesPerLine()), 720, 576), f);
         for (QSize s : {QSize(360, 288), QSize(384, 288), QSize(200, 150)}) {
             const QImage small = full.scaled(s, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            EXPECT_EQ(fx::ReadStampedFrameNumber(small.constBits(), int(small.bytesPerLine()), s.width(),
-                                                 s.height()),
+            EXPECT_EQ(fx::ReadStampedFrameNumber(small.constBits(), int(small.bytesPerLine()), s.width(), s.height()),
                       f)
                 << s.width();
         }
