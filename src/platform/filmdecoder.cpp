@@ -187,6 +187,10 @@ std::vector<std::pair<int64_t, int64_t>> AviIndexChunks(const std::string& path)
     return chunks;
 }
 
+// The packet a decoded frame came from (the decoder hands on the number sent
+// with it).
+int64_t StampOf(const AVFrame* f) { return f->pts != AV_NOPTS_VALUE ? f->pts : f->best_effort_timestamp; }
+
 bool HasOwnTypeReader(AVCodecID id) {
     return id == AV_CODEC_ID_MPEG4 || id == AV_CODEC_ID_MPEG1VIDEO || id == AV_CODEC_ID_MPEG2VIDEO;
 }
@@ -220,8 +224,10 @@ bool FilmDecoder::Fail(FilmError kind, int ffmpegCode) {
     dec_.reset();
     fmt_.reset();
     index_.Clear();
+    located_.reset();
     buffers_.clear();
     current_ = -1;
+    presentedPacket_ = -2;
     return false;
 }
 
@@ -619,14 +625,21 @@ bool FilmDecoder::DecodeUntil(int picture, int packet) {
         if (r == 0) {
             decoded_.fetch_add(1, std::memory_order_relaxed);
             AVFrame* f = frame_.get();
-            const int64_t stamp = f->pts != AV_NOPTS_VALUE ? f->pts : f->best_effort_timestamp;
+            const int64_t stamp = StampOf(f);
             if (stamp == packet) {
-                const bool ok = Convert(f);
-                av_frame_unref(f);
-                if (!ok) {
+                if (!FrameFits(f)) {
+                    av_frame_unref(f);
                     streamValid_ = false;
                     return false;
                 }
+                if (!located_) located_.reset(av_frame_alloc());
+                if (!located_) {
+                    av_frame_unref(f);
+                    streamValid_ = false;
+                    return false;
+                }
+                av_frame_unref(located_.get());
+                av_frame_move_ref(located_.get(), f);
                 shownPacket_ = packet;
                 shownPicture_ = picture;
                 return true;
@@ -688,6 +701,12 @@ bool FilmDecoder::ShowPicture(int picture) {
 }
 
 bool FilmDecoder::Show(int n) {
+    if (!Locate(n)) return false;
+    PresentLocated();
+    return true;
+}
+
+bool FilmDecoder::Locate(int n) {
     if (!fmt_ || n < 0 || n >= Length()) return false;
     // A picture that does not decode gives way to the last good one before it.
     int d = index_.PictureAtSlot(n);
@@ -695,9 +714,32 @@ bool FilmDecoder::Show(int n) {
         const int packet = index_.PacketOfPicture(d);
         if (!broken_[size_t(packet)] && ShowPicture(d)) break;
     }
-    if (d < 0) ShowGrey();
+    if (d < 0) LocateGrey();
     shownSlot_ = n;
     return true;
+}
+
+FilmDecoder::FrameRef FilmDecoder::LocatedFrame() const {
+    if (shownPacket_ < 0 || !located_) return nullptr;
+    return FrameRef(av_frame_clone(located_.get()));
+}
+
+void FilmDecoder::PresentLocated() {
+    while (presentedPacket_ != shownPacket_ || current_ < 0) {
+        if (!Present(shownPacket_ >= 0 ? located_.get() : nullptr).isNull() || shownPacket_ < 0) return;
+        // A picture that cannot be made counts as one that does not decode.
+        broken_[size_t(shownPacket_)] = true;
+        streamValid_ = false;
+        Locate(shownSlot_);
+    }
+}
+
+QImage FilmDecoder::Present(const AVFrame* frame) {
+    if (!size_.isValid() || size_.isEmpty()) return QImage();
+    if (frame ? !Convert(frame) : !FreeBuffer()) return QImage();
+    if (!frame) buffers_[size_t(current_)].fill(QColor(128, 128, 128));
+    presentedPacket_ = frame ? int(StampOf(frame)) : -1;
+    return buffers_[size_t(current_)];
 }
 
 const QImage& FilmDecoder::Picture() const {
@@ -732,20 +774,24 @@ QImage* FilmDecoder::FreeBuffer() {
     return &b;
 }
 
-void FilmDecoder::ShowGrey() {
+void FilmDecoder::LocateGrey() {
     shownPacket_ = shownPicture_ = -1;
-    if (!size_.isValid() || size_.isEmpty()) return;
-    if (QImage* grey = FreeBuffer()) grey->fill(QColor(128, 128, 128));
+    if (located_) av_frame_unref(located_.get());
 }
 
-bool FilmDecoder::Convert(const AVFrame* f) {
+bool FilmDecoder::FrameFits(const AVFrame* f) {
     if (f->width <= 0 || f->height <= 0) return false;
     // The frame's own size, checked before any picture is made for it.
     if (f->width > kMaxSide || f->height > kMaxSide || (long long)f->width * f->height > kMaxPixels) {
         tooLarge_ = true;
         return false;
     }
+    if (!sws_isSupportedInput(AVPixelFormat(f->format))) return false;
     if (!size_.isValid() || size_.isEmpty()) size_ = QSize(f->width, f->height);
+    return true;
+}
+
+bool FilmDecoder::Convert(const AVFrame* f) {
     SwsContext* ctx = sws_getCachedContext(sws_.release(), f->width, f->height, AVPixelFormat(f->format), size_.width(),
                                            size_.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     sws_.reset(ctx);

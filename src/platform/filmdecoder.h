@@ -11,8 +11,9 @@
 //
 // It decodes with FFmpeg's threads (DecoderThreads()); only the frames asked for
 // are taken from the decoder, so a step to the next frame takes one frame. One
-// thread at a time may use it; a picture it handed out keeps its pixels, however
-// far it decodes on, for as long as anyone holds it.
+// thread at a time may use it, except that the two halves of Show() may run in
+// two (see Locate()). A picture it handed out keeps its pixels, however far it
+// decodes on, for as long as anyone holds it.
 #include <QImage>
 #include <QSize>
 #include <atomic>
@@ -77,6 +78,21 @@ public:
     // The current frame, RGB32 at the film's natural size.
     const QImage& Picture() const;
 
+    // Show() in two halves, for a thread that decodes ahead and one that turns
+    // the frames into pictures: Locate(n) decodes frame n as Show(n) does and
+    // LocatedFrame() hands out that frame (none: grey); Present() makes a
+    // handed-out frame the current picture. Present() may run in one thread
+    // while the other two run in another; Show() and nothing else meanwhile.
+    struct FrameFreer {
+        void operator()(AVFrame* f) const;
+    };
+    using FrameRef = std::unique_ptr<AVFrame, FrameFreer>;
+    bool Locate(int n);
+    FrameRef LocatedFrame() const;
+    // The picture of the frame (grey for none); a null picture when it cannot
+    // be made.
+    QImage Present(const AVFrame* frame);
+
     // May be read from any thread.
     long long DecodedFrames() const { return decoded_.load(std::memory_order_relaxed); }
     const FilmIndex& Index() const { return index_; }
@@ -90,9 +106,6 @@ private:
     };
     struct PacketFreer {
         void operator()(AVPacket* p) const;
-    };
-    struct FrameFreer {
-        void operator()(AVFrame* f) const;
     };
     struct ScalerFreer {
         void operator()(SwsContext* s) const;
@@ -110,15 +123,18 @@ private:
     bool ReadVideoPacket();
     int IdentifyPacket();
     bool SendPacket(int idx);
+    bool FrameFits(const AVFrame* frame);
     bool Convert(const AVFrame* frame);
     QImage* FreeBuffer();
-    void ShowGrey();
+    void LocateGrey();
+    void PresentLocated();
     bool Intra() const { return ordering_ == DisplayOrdering::Decode && intraOnly_; }
 
     std::unique_ptr<AVFormatContext, FormatCloser> fmt_;
     std::unique_ptr<AVCodecContext, CodecFreer> dec_;
     std::unique_ptr<AVPacket, PacketFreer> pkt_;
     std::unique_ptr<AVFrame, FrameFreer> frame_;
+    FrameRef located_;  // the frame of shownPacket_
     std::unique_ptr<SwsContext, ScalerFreer> sws_;
     // What the scaler was last set up for.
     int swsFormat_ = -1;
@@ -159,7 +175,8 @@ private:
     // overwritten, nor a new buffer for every frame).
     static constexpr size_t kBuffers = 10;
     std::vector<QImage> buffers_;
-    int current_ = -1;  // in buffers_, -1: none yet
+    int current_ = -1;          // in buffers_, -1: none yet
+    int presentedPacket_ = -2;  // whose picture the current one is: -1 grey, -2 none
     QSize size_;
     double frameRate_ = kFallbackFrameRate;
     bool frameThreads_ = false;  // pictures come out a few packets after they went in

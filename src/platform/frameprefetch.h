@@ -1,24 +1,31 @@
 #pragma once
-// Decodes the frames of a run ahead, in a thread of its own, while the one
-// before them is searched: positions from ... to, one after the other, at most a
-// few ahead of the one taken last. While it runs the decoder is its own; ending
-// it (the destructor) stops the thread and hands the decoder back where the
-// thread left it. The pictures are the decoder's own, as Show() makes them.
+// Decodes the frames of a run ahead while the one before them is searched:
+// positions from ... to, one after the other. One thread decodes (a few dozen
+// megabytes of frames ahead at most, so that a long key frame does not hold
+// up the run), another turns the decoded frames into pictures (a few ahead of
+// the one taken last). While it runs the decoder is theirs; ending it (the
+// destructor) stops both threads and hands the decoder back where they left
+// it. The pictures are those Show() makes.
 #include <QImage>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
 
-namespace motra {
+#include "platform/filmdecoder.h"
 
-class FilmDecoder;
+namespace motra {
 
 class FramePrefetch {
 public:
-    // Pictures decoded ahead of the one taken last.
-    static constexpr size_t kDepth = 2;
+    // Pictures made ahead of the one taken last.
+    static constexpr size_t kPictures = 2;
+    // Decoded frames waiting to be made pictures: this many bytes of them, at
+    // least two and at most 32 frames.
+    static constexpr size_t kFrameBytes = size_t(64) << 20;
+    static size_t FramesAhead(QSize pictureSize);
 
     FramePrefetch(FilmDecoder& decoder, int from, int to);
     ~FramePrefetch();
@@ -29,22 +36,28 @@ public:
     int Next() const { return next_; }
     // Every position up to 'to' was taken.
     bool Done() const { return next_ > to_; }
-    // The picture of Next(), once decoded; nothing when the thread could not
-    // decode it (the caller decodes it itself after ending the prefetch).
+    // The picture of Next(), once made; nothing when it could not be made (the
+    // caller ends the prefetch and shows the frame itself).
     std::optional<QImage> Take();
 
 private:
-    void Run(int from);
+    void Decode(int from);
+    void Make();
 
     FilmDecoder& decoder_;
     const int to_;
+    const size_t framesAhead_;
     int next_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<QImage> ready_;
+    // A null frame is a grey picture.
+    std::deque<FilmDecoder::FrameRef> frames_;
+    std::deque<QImage> pictures_;
     bool stop_ = false;
-    bool ended_ = false;  // the thread decodes no more
-    std::thread thread_;
+    bool decodingEnded_ = false;  // no more frames come
+    bool makingEnded_ = false;    // no more pictures come
+    std::thread decoding_;
+    std::thread making_;
 };
 
 }  // namespace motra

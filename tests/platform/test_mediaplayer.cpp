@@ -475,7 +475,7 @@ TEST_P(Prefetched, StretchShowsEveryFrameOnce) {
     EXPECT_EQ(p.DecodedFrames() - before, n - 3);
 }
 
-// The frames after the one on view are decoded before they are asked for, a few
+// The frames after the one on view are decoded before they are asked for, so many
 // at most; a seek elsewhere lands on its own frame and ends the decoding ahead.
 TEST_P(Prefetched, SeekElsewhereLandsOnItsFrame) {
     const FilmCase& c = GetParam();
@@ -486,7 +486,8 @@ TEST_P(Prefetched, SeekElsewhereLandsOnItsFrame) {
     const long long start = p.DecodedFrames();
     p.Prefetch(0, n);
     for (int f = 1; f <= 10; ++f) ASSERT_TRUE(p.SetPosition(f));
-    const long long ahead = 10 + static_cast<long long>(motra::FramePrefetch::kDepth);
+    const long long ahead = std::min<long long>(
+        10 + motra::FramePrefetch::kPictures + motra::FramePrefetch::FramesAhead(p.NaturalSize()), n - 1);
     ASSERT_TRUE(WaitFor([&] { return p.DecodedFrames() - start >= ahead; }, 5000));
     WaitFor([] { return false; }, 50);
     EXPECT_EQ(p.DecodedFrames() - start, ahead);
