@@ -234,8 +234,12 @@ void TForm1::BuildFilmPanel() {
     lp.setColor(QPalette::WindowText, QColor(128, 0, 0));
     Label4->setPalette(lp);
     Label4->adjustSize();
+    // The size label ends left of the frame rate field; a text longer than that
+    // ("720x576, verringert auf 360/288") takes a second line above, so it shows whole.
     Label5 = MakeLabel(Panel1, QString(), QPoint(8, 132));
-    Label5->setMinimumWidth(220);
+    Label5->setWordWrap(true);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    Label5->setGeometry(8, 113, SpinEdit1->x() - 2 - 8, 151 - 113);
 
     // Holders of the position and of the range; they lie below the panel's
     // visible height, so the user never sees them.

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "core/filmrules.h"
 #include "core/measurement.h"
 #include "core/search.h"
 #include "platform/framesurface.h"
@@ -346,10 +347,22 @@ private:
     // The film analysis and its helpers (unit1_analysis.cpp).
     motra::core::Bildansicht Videobild() const;
     // The video window at the analysed size (a tall film at full size near the top of
-    // the screen) while an analysis or a calibration runs, and back afterwards.
+    // the screen) while an analysis or a calibration runs, and back afterwards. A
+    // picture that does not fit the screen is shown scaled in both the video and the
+    // result window, one size for both (Laufbildgroesse); positions stay in picture
+    // pixels.
     void VideofensterAnalysegroesse();
     void VideofensterNormalgroesse();
     void ErgebnisfensterVorbereiten();
+    QRect Bildschirmflaeche() const;                    // the screen's available area
+    motra::core::Size Videofenstergroesse() const;      // outside a run, fitted to the screen
+    motra::core::Point VideofensterEckeImLauf() const;  // its corner during a run
+    motra::core::Size Laufbildgroesse() const;          // the picture's size during a run
+    // "Abbrechen" and the found indicator shown for a run, placed where no run window
+    // covers them; and hidden again on the colour panel afterwards.
+    void LaufanzeigenZeigen();
+    void LaufanzeigenVerbergen();
+    std::pair<QRect, QRect> laufanzeigenOrt_;  // their places on the colour panel
     void Vollsuche(bool roteTreffer, bool& gefunden);
     void Fundanzeige(bool gefunden);
     void Bedienungsperre(bool gesperrt);

@@ -13,10 +13,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 
 #include "core/colour.h"
+#include "core/filmrules.h"
 #include "core/search.h"
 #include "core/searchrect.h"
 #include "platform/messages.h"
@@ -200,23 +202,91 @@ core::Bildansicht TForm1::Videobild() const {
     return {reinterpret_cast<const uint32_t*>(pic.constBits()), int(pic.bytesPerLine() / 4), pic.width(), pic.height()};
 }
 
+QRect TForm1::Bildschirmflaeche() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+core::Size TForm1::Videofenstergroesse() const {
+    const core::Size normal = core::VideoWindowSize(Videobreite, Videohoehe);
+    const QRect frei = Bildschirmflaeche();
+    return core::FitSize(normal.width, normal.height, frei.right() + 1 - Form3->x(), frei.bottom() + 1 - Form3->y());
+}
+
+core::Point TForm1::VideofensterEckeImLauf() const {
+    if (!core::AnzeigeReduziert(Videohoehe)) return {Form3->x(), Form3->y()};
+    return {Form3->x(), std::max(core::kVideofensterObenGross, Bildschirmflaeche().top())};
+}
+
+core::Size TForm1::Laufbildgroesse() const {
+    const QRect frei = Bildschirmflaeche();
+    const int aktionOben = Panel10->mapToGlobal(QPoint(0, 0)).y();
+    return core::RunPictureSize(Videobreite, Videohoehe, VideofensterEckeImLauf(),
+                                {core::kResultWindowLeft, core::kResultWindowTop},
+                                {frei.left(), frei.top(), frei.right() + 1, frei.bottom() + 1}, aktionOben);
+}
+
 void TForm1::VideofensterAnalysegroesse() {
-    Form3->SetClientSize(Videobreite, Videohoehe);
-    MediaPlayer1->SetDisplayRect(QRect(0, 0, Videobreite, Videohoehe));
-    if (core::AnzeigeReduziert(Videohoehe)) Form3->move(Form3->x(), core::kVideofensterObenGross);
+    const core::Point ecke = VideofensterEckeImLauf();
+    const core::Size s = Laufbildgroesse();
+    Form3->move(ecke.x, ecke.y);
+    Form3->SetClientSize(s.width, s.height);
+    // The player draws the whole film into the picture the window shows, at any size.
+    const QRect ganz(0, 0, Videobreite, Videohoehe);
+    if (MediaPlayer1->DisplayRect() != ganz) MediaPlayer1->SetDisplayRect(ganz);
 }
 
 void TForm1::VideofensterNormalgroesse() {
-    if (!core::AnzeigeReduziert(Videohoehe)) return;
-    Form3->move(Form3->x(), core::kVideofensterObenNormal);
-    Form3->SetClientSize(core::kReduzierteBreite, core::kReduzierteHoehe);
-    MediaPlayer1->SetDisplayRect(QRect(0, 0, core::kReduzierteBreite, core::kReduzierteHoehe));
+    if (core::AnzeigeReduziert(Videohoehe)) Form3->move(Form3->x(), core::kVideofensterObenNormal);
+    const core::Size s = Videofenstergroesse();
+    Form3->SetClientSize(s.width, s.height);
 }
 
 void TForm1::ErgebnisfensterVorbereiten() {
-    Form4->SetClientSize(Videobreite, Videohoehe);
-    Form4->move(381, 50);
+    const core::Size s = Laufbildgroesse();
+    Form4->SetGroessen(Videobreite, Videohoehe, s.width, s.height);
+    Form4->move(core::kResultWindowLeft, core::kResultWindowTop);
     Form4->show();
+}
+
+namespace {
+
+core::Bereich Kanten(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+}  // namespace
+
+void TForm1::LaufanzeigenZeigen() {
+    // "Abbrechen" and the found indicator stay in view during the run: where the video
+    // or the result window covers their place on the colour panel, they stand on the
+    // main window just below those windows for the run's length.
+    laufanzeigenOrt_ = {AbbrechenBtn->geometry(), Panel5->geometry()};
+    const QRect beide = AbbrechenBtn->geometry().united(Panel5->geometry());
+    const QRect aufSchirm(Panel7->mapToGlobal(beide.topLeft()), beide.size());
+    const int links = centralWidget()->mapToGlobal(QPoint(Panel1->x(), 0)).x();
+    const core::Point p = core::RunControlsPlace(Kanten(aufSchirm), Kanten(Form3->frameGeometry()),
+                                                 Kanten(Form4->frameGeometry()), links);
+    if (p.x != aufSchirm.x() || p.y != aufSchirm.y()) {
+        const QPoint neu = centralWidget()->mapFromGlobal(QPoint(p.x, p.y));
+        for (QWidget* w : std::initializer_list<QWidget*>{AbbrechenBtn, Panel5}) {
+            const QPoint versatz = w->pos() - beide.topLeft();
+            w->setParent(centralWidget());
+            w->move(neu + versatz);
+        }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{AbbrechenBtn, Panel5}) {
+        w->show();
+        w->raise();
+    }
+}
+
+void TForm1::LaufanzeigenVerbergen() {
+    AbbrechenBtn->hide();
+    Panel5->hide();
+    if (AbbrechenBtn->parentWidget() == Panel7) return;
+    AbbrechenBtn->setParent(Panel7);
+    Panel5->setParent(Panel7);
+    AbbrechenBtn->setGeometry(laufanzeigenOrt_.first);
+    Panel5->setGeometry(laufanzeigenOrt_.second);
 }
 
 void TForm1::Fundanzeige(bool gefunden) {
@@ -225,14 +295,15 @@ void TForm1::Fundanzeige(bool gefunden) {
 }
 
 void TForm1::Bremse() {
-    // During a run the table, the video window and the result window are redrawn
+    // During a fast run the table, the video window and the result window are redrawn
     // 25 times a second, not after every frame: drawing them costs more than
-    // searching a frame, and no eye follows more.
-    const bool zeichnen = !anzeigeTakt_.isValid() || anzeigeTakt_.elapsed() >= kAnzeigeTaktMs;
+    // searching a frame, and no eye follows more. A slowed-down run shows every frame
+    // with its marks for the whole of its pause.
+    const int ms = ScrollBarBremse->value();
+    const bool zeichnen = ms > 0 || !anzeigeTakt_.isValid() || anzeigeTakt_.elapsed() >= kAnzeigeTaktMs;
     if (zeichnen) Anzeigenzeichnen(true);
     // Without a slow-down the pass over pending events is all that is wanted: a
     // timed wait of 0 ms would still spin until the millisecond count moves on.
-    const int ms = ScrollBarBremse->value();
     if (ms <= 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     else
@@ -344,6 +415,7 @@ void TForm1::FilmAnalyseBtnClick() {
     ErgebnisfensterVorbereiten();
     Form4->Weissfuellen();
     VideofensterAnalysegroesse();
+    LaufanzeigenZeigen();
     if (MenueHintergrund->isChecked()) {
         const QImage shown = Bildkopie();
         for (int y = 0; y < Videohoehe; ++y)
@@ -364,11 +436,13 @@ void TForm1::FilmAnalyseBtnClick() {
     // Closing the main window during the run has released the picture already.
     if (KontextOffen) Kontextschliessen();
     QApplication::restoreOverrideCursor();
-    AbbrechenBtn->hide();
-    Panel5->hide();
+    LaufanzeigenVerbergen();
     Bedienungsperre(false);
     analyseLaeuft_ = false;
+    // The whole result is on screen when the run returns, however fast it was.
     Anzeigenzeichnen(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{tabelle1, Form3, Form4})
+        if (w->isVisible()) w->repaint();
 }
 
 void TForm1::EinfacheSuche1() {

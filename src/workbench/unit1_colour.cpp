@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "core/colour.h"
 #include "platform/sound.h"
@@ -139,17 +140,20 @@ void TForm1::BuildColourPanel() {
     AbbrechenBtn->hide();
     connect(AbbrechenBtn, &QPushButton::clicked, this, &TForm1::AbbrechenBtnClick);
 
-    Panel5->setGeometry(260, 68, 80, 32);
     Panel5->setFrameShape(QFrame::Panel);
     Panel5Objekt = new QLabel(QStringLiteral("Objekt"), Panel5);
-    Panel5Objekt->setGeometry(0, 1, 80, 14);
     Panel5Objekt->setAlignment(Qt::AlignHCenter);
     Panel5Caption = new QLabel(QStringLiteral("erkannt"), Panel5);
-    Panel5Caption->setGeometry(0, 15, 80, 16);
     Panel5Caption->setAlignment(Qt::AlignHCenter);
     QFont bold = Panel5Caption->font();
     bold.setBold(true);
     Panel5Caption->setFont(bold);
+    // Wide enough for the longer caption, inside the frame.
+    const int innen = std::max(78, Panel5Caption->fontMetrics().horizontalAdvance(QStringLiteral("nicht erkannt")) + 6);
+    const int rand = Panel5->frameWidth();
+    Panel5->setGeometry(260, 68, innen + 2 * rand, 32);
+    Panel5Objekt->setGeometry(rand, 1, innen, 14);
+    Panel5Caption->setGeometry(rand, 15, innen, 16);
 }
 
 bool TForm1::FarbeGewaehlt() const { return Image4->Tag == 1; }

@@ -119,9 +119,12 @@ void TForm1::ResetToNoFilm() {
 }
 
 void TForm1::Videooeffnen() {
-    const core::Size client = core::VideoWindowSize(Videobreite, Videohoehe);
-    Form3->SetClientSize(client.width, client.height);
     Form3->move(x() + core::kVideoWindowOffsetX, y() + core::kVideoWindowOffsetY);
+    const core::Size client = Videofenstergroesse();
+    Form3->SetClientSize(client.width, client.height);
+    // The window shows the analysed picture at one scale, whatever size the window is;
+    // the player draws the whole film into it.
+    Form3->Display->SetPictureSize(QSize(Videobreite, Videohoehe));
     MediaPlayer1->SetDisplay(Form3->Display);
     if (FilmVerringert) {
         // The corner panel stays as a one-pixel mark of the reduced film.
@@ -131,7 +134,7 @@ void TForm1::Videooeffnen() {
         motra::Pause(100);
         MediaPlayer1->SetDisplay(Form3->Display);
     }
-    MediaPlayer1->SetDisplayRect(QRect(0, 0, client.width, client.height));
+    MediaPlayer1->SetDisplayRect(QRect(0, 0, Videobreite, Videohoehe));
     Form3->show();
 }
 

@@ -158,8 +158,11 @@ void TForm1::SpeedButton6Click() {
 void TForm1::FilmtrackbarChange() {
     Bildnummer();
     // While the player plays by its own button, the timer moves the bar along
-    // with the film, and the bar must not pull the player back.
-    if (MediaPlayer1->GetMode() != motra::MediaPlayer::Mode::Playing)
+    // with the film, and the bar must not pull the player back. A bar that only
+    // follows the player (the timer's mirror) seeks nothing: drawing the frame shown
+    // once more would wipe the marks an analysis has just set on it.
+    if (MediaPlayer1->GetMode() != motra::MediaPlayer::Mode::Playing &&
+        Filmtrackbar->Position() != MediaPlayer1->Position())
         MediaPlayer1->SetPosition(Filmtrackbar->Position());
 }
 

@@ -8,8 +8,9 @@
 #include "core/measurement.h"
 #include "platform/videodisplay.h"
 
-// The point of the last colour-pick click, in the video window's client
-// coordinates; the mouse handler sets it just before it calls TForm1::clickfarbe.
+// The point of the last colour-pick click, in picture pixels (the window's client
+// coordinates taken back to the picture pixel shown there); the mouse handler sets it
+// just before it calls TForm1::clickfarbe.
 extern QPoint Klickpunkt;
 
 class TRahmenband;
@@ -22,7 +23,7 @@ public:
     // Sets the client size; the display target follows it.
     void SetClientSize(int w, int h);
 
-    motra::VideoDisplay* Display = nullptr;  // fills the client area
+    motra::VideoDisplay* Display = nullptr;  // fills the client area; shows the analysed picture
     motra::VideoDisplay* Panel1 = nullptr;   // 1 x 1 corner panel, normally hidden
 
     // The film's window background: the button-face colour.
@@ -30,9 +31,10 @@ public:
         return QColor(motra::core::kButtonFaceA.red, motra::core::kButtonFaceA.green, motra::core::kButtonFaceA.blue);
     }
 
-    // --- the mouse on the video window: the right button steps one frame on; the
-    // left (or middle) one starts the band of an armed search rectangle, gives the
-    // awaited point of a running calibration, or picks the object colour.
+    // --- the mouse on the video window (X, Y in client coordinates): the right button
+    // steps one frame on; the left (or middle) one starts the band of an armed search
+    // rectangle, gives the awaited point of a running calibration, or picks the object
+    // colour. Points, the search area and picks are taken in picture pixels.
     void FormMouseDown(Qt::MouseButton button, int X, int Y);
     void FormMouseMove(int X, int Y);
     void FormMouseUp(Qt::MouseButton button, int X, int Y);

@@ -293,7 +293,7 @@ void TForm6::FormClose() {
     motra::MediaPlayer* player = Form1->MediaPlayer1;
     player->Stop();
     player->SetDisplay(Form3->Display);
-    player->SetDisplayRect(QRect(0, 0, Form3->Display->width(), Form3->Display->height()));
+    player->SetDisplayRect(QRect(QPoint(0, 0), Form3->Display->Surface().Size()));
     // 6.
     KalibrierungGefragt = false;
     Form1->Eichfaktor = 1.0;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -11,7 +12,10 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 
+#include "core/filmrules.h"
 #include "core/measurement.h"
 #include "guitestsupport.h"
 #include "platform/pause.h"
@@ -83,12 +87,84 @@ void Trigger(QAction* a) {
 
 uint32_t ResultPixel(int x, int y) { return Form4->Ergebnisbild.pixel(x, y) & 0xFFFFFFu; }
 
+// A disc on a known path through a film of w x h: inside the picture, away from the
+// frame-number stamp at the top.
+std::pair<int, int> WidePath(int w, int h, int f) { return {w / 8 + f * w / 12, h / 2 + f * h / 40}; }
+
+fx::FixtureSpec WideSpec(const std::string& codec, int w, int h, int frames) {
+    fx::FixtureSpec s = Spec(codec, frames);
+    s.width = w;
+    s.height = h;
+    s.radius = std::max(10, h / 50);
+    s.centre = [w, h](int f) { return WidePath(w, h, f); };
+    return s;
+}
+
+// The program's windows that are shown and do not lie wholly inside the screen's
+// available area, with their frame geometry.
+QStringList OffScreen() {
+    const QRect free = Form1->screen()->availableGeometry();
+    QStringList off;
+    for (QWidget* w : ShownWindows()) {
+        const QRect g = w->frameGeometry();
+        if (!free.contains(g))
+            off << QStringLiteral("%1 at %2,%3 %4x%5")
+                       .arg(w->objectName())
+                       .arg(g.x())
+                       .arg(g.y())
+                       .arg(g.width())
+                       .arg(g.height());
+    }
+    return off;
+}
+
+QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// "Abbrechen" and the found indicator are shown on the main window, and neither the
+// video nor the result window lies over them.
+bool RunControlsInView() {
+    for (const QWidget* w : std::initializer_list<const QWidget*>{Form1->AbbrechenBtn, Form1->Panel5}) {
+        if (!w->isVisible()) return false;
+        const QRect r = OnScreen(w);
+        if (r.intersects(Form3->frameGeometry()) || r.intersects(Form4->frameGeometry())) return false;
+        if (!OnScreen(Form1->centralWidget()).contains(r)) return false;
+    }
+    return true;
+}
+
+// Counts the paints of a widget, and what was to be seen at each.
+class PaintLog : public QObject {
+public:
+    struct Paint {
+        int position;
+        bool marked;    // the video picture carried marks
+        qint64 result;  // the result picture's version
+    };
+    explicit PaintLog(QWidget* w) : w_(w) { w->installEventFilter(this); }
+    ~PaintLog() override { w_->removeEventFilter(this); }
+    QList<Paint> paints;
+    bool PaintedAt(int position) const {
+        return std::any_of(paints.begin(), paints.end(), [&](const Paint& p) { return p.position == position; });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            paints.push_back({Form1->MediaPlayer1->Position(), !Form3->Display->Surface().MarksRect().isEmpty(),
+                              Form4->Ergebnisbild.cacheKey()});
+        return false;
+    }
+
+private:
+    QWidget* w_;
+};
+
 }  // namespace
 
 class TestAnalysis : public QObject {
     Q_OBJECT
     std::unique_ptr<Workbench> wb;
-    QString lossless, mjpeg, hidden, drifting, big;
+    QString lossless, mjpeg, hidden, drifting, big, hd1080, hd720, vga, six;
 
     void Open(const QString& film) {
         LoadFilm(*wb, film);
@@ -114,6 +190,15 @@ private slots:
         b.height = 480;
         big = MakeFilm(wb->Dir(), "big.avi", b);
         QVERIFY(!lossless.isEmpty() && !mjpeg.isEmpty() && !hidden.isEmpty() && !drifting.isEmpty() && !big.isEmpty());
+        // Today's films: H.264 with B-frames at 60 frames/s, and a 16:9 one of 720 lines.
+        auto full = WideSpec("libx264", 1920, 1080, 8);
+        full.fps = 60;
+        full.bframes = 2;
+        hd1080 = MakeFilm(wb->Dir(), "hd1080.avi", full);
+        hd720 = MakeFilm(wb->Dir(), "hd720.avi", WideSpec("mjpeg", 1280, 720, 8));
+        vga = MakeFilm(wb->Dir(), "vga.avi", WideSpec("ffv1", 640, 480, 8));
+        six = MakeFilm(wb->Dir(), "six.avi", Spec("ffv1", 6));
+        QVERIFY(!hd1080.isEmpty() && !hd720.isEmpty() && !vga.isEmpty() && !six.isEmpty());
     }
     void cleanupTestCase() { wb.reset(); }
 
@@ -134,6 +219,7 @@ private slots:
         Form1->ScrollBarBremse->setValue(0);
         if (!Form1->MenueAnzeigegefundenePixel->isChecked()) Form1->MenueAnzeigegefundenePixelClick();
         if (Form1->MenueHintergrund->isChecked()) Form1->MenueHintergrundClick();
+        if (Form1->MenueSuchgeschwindigkeit->isChecked()) Form1->MenueSuchgeschwindigkeitClick();
         if (Form1->MenueStarteinstellungen->isChecked()) Form1->MenueProfieinstellungenClick();
         Form1->Suchbereich = {0, 0, Form1->Videobreite, Form1->Videohoehe};
     }
@@ -333,7 +419,21 @@ private slots:
         Open(hidden);
         TypeColour(220, 30, 30);
         Form1->RadioGroup2Einfach->click();
+        // The indicator's caption of a frame without the object shows whole, inside it.
+        QString caption;
+        bool whole = false;
+        auto c = connect(Form1->MediaPlayer1, &motra::MediaPlayer::PositionChanged, this, [&](int p) {
+            if (p != 6) return;
+            const QLabel* l = Form1->Panel5Caption;
+            caption = l->text();
+            whole = l->fontMetrics().horizontalAdvance(caption) <= l->contentsRect().width() &&
+                    Form1->Panel5->contentsRect().contains(l->geometry()) &&
+                    Form1->Panel5->parentWidget()->rect().contains(Form1->Panel5->geometry());
+        });
         RunFilm();
+        disconnect(c);
+        QCOMPARE(caption, QStringLiteral("nicht erkannt"));
+        QVERIFY(whole);
         QCOMPARE(Form1->tabelle1->RowCount(), kFrames + 1);
         for (int f = 0; f < kFrames; ++f) {
             if (f == 5 || f == 6)
@@ -471,6 +571,102 @@ private slots:
         QCOMPARE(Row(1).at(2), QString::number(480 - Path(0).second));
     }
 
+    void filmsLargerThanTheScreenStayOnIt_data() {
+        QTest::addColumn<QString>("film");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("1920x1080 H.264, B-frames, 60/s") << hd1080 << QSize(1920, 1080) << false;
+        QTest::newRow("1280x720") << hd720 << QSize(1280, 720) << false;
+        QTest::newRow("640x480") << vga << QSize(640, 480) << true;
+    }
+    void filmsLargerThanTheScreenStayOnIt() {
+        QFETCH(QString, film);
+        QFETCH(QSize, size);
+        QFETCH(bool, fits);
+        Open(film);
+        TypeColour(220, 30, 30);
+        Form1->RadioGroup2Einfach->click();
+        Trigger(Form1->MenueAnzeigeMittelpunktKreuz);
+        QStringList off;
+        QSize video, result;
+        int videoTop = 0;
+        bool controls = true;
+        auto c = connect(Form1->MediaPlayer1, &motra::MediaPlayer::PositionChanged, this, [&](int) {
+            off << OffScreen();
+            video = Form3->size();
+            result = Form4->size();
+            videoTop = Form3->y();
+            controls = controls && RunControlsInView();
+        });
+        RunFilm();
+        disconnect(c);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+        QVERIFY2(OffScreen().isEmpty(), qPrintable(OffScreen().join(" | ")));
+        QVERIFY(controls);
+        QVERIFY(!Form1->AbbrechenBtn->isVisible() && !Form1->Panel5->isVisible());
+        QCOMPARE(Form1->AbbrechenBtn->parentWidget(), Form1->Panel7);
+        QCOMPARE(videoTop, 20);
+        QCOMPARE(video, result);
+        if (fits) {
+            QCOMPARE(video, size);
+        } else {
+            // Smaller, and at the film's aspect ratio to within a pixel.
+            QVERIFY(video.width() < size.width());
+            QVERIFY2(std::abs(video.width() * size.height() - video.height() * size.width()) <= size.width(),
+                     qPrintable(QStringLiteral("%1x%2").arg(video.width()).arg(video.height())));
+            // After the run the result window leaves "Auswertung" free.
+            QVERIFY(!Form4->frameGeometry().intersects(OnScreen(Form1->DiagrammBtn)));
+        }
+        QCOMPARE(Form3->size(), QSize(384, 288));
+        QCOMPARE(Form3->y(), 50);
+        // The rows are the disc's true places, in film pixels.
+        QCOMPARE(Form4->Ergebnisbild.size(), size);
+        const int frames = Form1->MediaPlayer1->Length();
+        QCOMPARE(Form1->tabelle1->RowCount(), frames + 1);
+        const QRect shown = Form4->Bildrechteck();
+        const QImage onScreen = Form4->grab().toImage();
+        for (int f = 0; f < frames; ++f) {
+            const auto [x, y] = WidePath(size.width(), size.height(), f);
+            const int rx = Form1->tabelle1->Cell(1, f + 1).toInt();
+            const int ry = size.height() - Form1->tabelle1->Cell(2, f + 1).toInt();
+            QVERIFY2(std::abs(rx - x) <= 1 && std::abs(ry - y) <= 1,
+                     qPrintable(QStringLiteral("frame %1: %2,%3 for %4,%5").arg(f).arg(rx).arg(ry).arg(x).arg(y)));
+            // Each centre's cross shows on the result window, however small it shows the picture.
+            const int sx = core::ShownFromPicture(rx, shown.x(), shown.width(), size.width());
+            const int sy = core::ShownFromPicture(ry, shown.y(), shown.height(), size.height());
+            QCOMPARE(onScreen.pixelColor(sx, sy), QColor(Qt::black));
+        }
+    }
+
+    void slowedRunShowsEveryFrameWithItsMarks() {
+        Open(six);
+        TypeColour(220, 30, 30);
+        Form1->RadioGroup2Einfach->click();
+        Trigger(Form1->MenueAnzeigeMittelpunktKreuz);
+        Trigger(Form1->MenueSuchgeschwindigkeit);
+        PaintLog result(Form4);
+        PaintLog video(Form3->Display);
+        RunFilm();
+        Trigger(Form1->MenueSuchgeschwindigkeit);
+        for (int f = 0; f < 6; ++f) {
+            QVERIFY2(result.PaintedAt(f), qPrintable(QStringLiteral("result window not drawn for frame %1").arg(f)));
+            QVERIFY2(video.PaintedAt(f), qPrintable(QStringLiteral("video window not drawn for frame %1").arg(f)));
+        }
+        // The white cross stays on the video window until the next frame is drawn.
+        for (const PaintLog::Paint& p : video.paints)
+            QVERIFY2(p.marked, qPrintable(QStringLiteral("frame %1 shown without its cross").arg(p.position)));
+    }
+
+    void fastRunEndsWithTheWholeResultOnScreen() {
+        Open(lossless);
+        TypeColour(220, 30, 30);
+        PaintLog result(Form4);
+        RunFilm();
+        QVERIFY(!result.paints.isEmpty());
+        QCOMPARE(result.paints.last().result, Form4->Ergebnisbild.cacheKey());
+        QCOMPARE(result.paints.last().position, kFrames - 1);
+    }
+
     void backgroundStartsTheResultPictureWithTheFrame() {
         Open(lossless);
         TypeColour(220, 30, 30);
@@ -532,5 +728,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnalysis)
+// A desktop of 1600 x 1000 pixels: a 640 x 480 film fits it, 1280 x 720 and 1920 x 1080 do not.
+MOTRA_GUITEST_MAIN_ON_SCREEN(TestAnalysis, 1600, 1000)
 #include "tst_analysis.moc"

@@ -6,8 +6,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
+#include <cstdlib>
 
 #include "core/calibration.h"
+#include "core/filmrules.h"
 #include "core/searchrect.h"
 #include "guitestsupport.h"
 #include "platform/cursorclip.h"
@@ -85,6 +88,16 @@ private:
 // (0, 0) would mean the widget's centre to QTest: never click there.
 void ClickVideo(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(Form3->Display, b, {}, p); }
 
+// The program's windows that are shown and do not lie wholly inside the screen's
+// available area.
+QStringList OffScreen() {
+    const QRect free = Form1->screen()->availableGeometry();
+    QStringList off;
+    for (QWidget* w : ShownWindows())
+        if (!free.contains(w->frameGeometry())) off << w->objectName();
+    return off;
+}
+
 void TypeLength(const QString& text) {
     Form5->Edit1->setFocus();
     Form5->Edit1->selectAll();
@@ -106,7 +119,7 @@ class TestCalibration : public QObject {
     QStringList messages;
     QStringList questions;
     std::function<bool(const QString&)> answer;
-    QString film320, film640;
+    QString film320, film640, film1080, film720;
 
     void Automatic(const QString& film) {
         LoadFilm(*wb, film);
@@ -131,6 +144,19 @@ private slots:
         film320 = MakeFilm(wb->Dir(), "film320.avi", Spec(320, 240));
         film640 = MakeFilm(wb->Dir(), "film640.avi", Spec(640, 480));
         QVERIFY(!film320.isEmpty() && !film640.isEmpty());
+        auto full = Spec(1920, 1080);
+        full.codec = "libx264";
+        full.bframes = 2;
+        full.fps = 60;
+        full.frames = 4;
+        film1080 = MakeFilm(wb->Dir(), "film1080.avi", full);
+        // 16:9, shown reduced: the disc at (640, 360) in every frame.
+        auto wide = Spec(1280, 720);
+        wide.frames = 4;
+        wide.radius = 20;
+        wide.centre = [](int) { return std::pair<int, int>{640, 360}; };
+        film720 = MakeFilm(wb->Dir(), "film720.avi", wide);
+        QVERIFY(!film1080.isEmpty() && !film720.isEmpty());
         sink.message = [this](const QString& t) { messages << t; };
         sink.question = [this](const QString& t) {
             questions << t;
@@ -267,9 +293,102 @@ private slots:
         QVERIFY(!motra::CursorClip::Active());
         // A left click picks the colour again, and gives no calibration point.
         ClickVideo({24, 36});  // the disc at (40, 60) of the picture, shown reduced
-        QCOMPARE(Klickpunkt, QPoint(24, 36));
+        QCOMPARE(Klickpunkt, QPoint(40, 60));
         QCOMPARE(Form1->Klickfarbe1, motra::ColourValue(220, 30, 30));
         QCOMPARE(Form3->Eichpunkt1.x, 30);
+    }
+
+    void bigFilmIsCalibratedInFilmPixels() {
+        Automatic(film1080);
+        FillPixelRows();
+        QStringList off;
+        QSize during;
+        QRect shown;
+        auto check = [&] {
+            off << OffScreen();
+            during = Form3->size();
+            shown = Form3->Display->PictureRect();
+        };
+        Script s;
+        s.Add([&] { return Form1->Eichschritt == 1; },
+              [&] {
+                  check();
+                  ClickVideo({100, 50});
+              });
+        s.Add([&] { return Form1->Eichschritt == 2; }, [&] { ClickVideo({500, 300}); });
+        s.Add([&] { return Form5->isVisible(); },
+              [&] {
+                  check();
+                  TypeLength("1");
+                  QTest::keyClick(Form5->Edit1, Qt::Key_Return);
+              });
+        s.Add([&] { return Form1->Eichschritt == 3; },
+              [&] {
+                  check();
+                  ClickVideo({50, 400});
+              });
+        s.Start();
+        QTest::mouseClick(Form1->EichenBtn, Qt::LeftButton);
+        QVERIFY2(s.Finished() && !s.TimedOut(), qPrintable(QString::number(s.Reached())));
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+        QVERIFY2(OffScreen().isEmpty(), qPrintable(OffScreen().join(" | ")));
+        // Shown smaller than the film, at its aspect ratio, with no border around it.
+        QVERIFY(during.width() < 1920);
+        QCOMPARE(shown, QRect(QPoint(0, 0), during));
+        QVERIFY(std::abs(during.width() * 1080 - during.height() * 1920) <= 1920);
+        // Every click is taken back to the film pixel shown under it.
+        auto film = [&](QPoint p) {
+            return QPoint(core::PictureFromShown(p.x(), 0, shown.width(), 1920),
+                          core::PictureFromShown(p.y(), 0, shown.height(), 1080));
+        };
+        const QPoint a = film({100, 50}), b = film({500, 300}), o = film({50, 400});
+        QVERIFY(a.x() > 100 && b.x() > 500);
+        QCOMPARE(Form3->Eichpunkt1.x, a.x());
+        QCOMPARE(Form3->Eichpunkt1.y, a.y());
+        QCOMPARE(Form3->Eichpunkt2.x, b.x());
+        QCOMPARE(Form3->Eichpunkt2.y, b.y());
+        QCOMPARE(Form1->Eichfaktor, 1.0 / std::hypot(b.x() - a.x(), b.y() - a.y()));
+        QCOMPARE(Form1->Nullpunkt.x, o.x());
+        QCOMPARE(Form1->Nullpunkt.y, o.y());
+        QCOMPARE(Form3->size(), QSize(384, 288));
+        QCOMPARE(Form3->y(), 50);
+    }
+
+    void clicksOnTheCentredPictureAreFilmPixels() {
+        Automatic(film720);
+        // The 16:9 film keeps its aspect ratio in the 384 x 288 window, between two bars.
+        QCOMPARE(Form3->size(), QSize(384, 288));
+        QCOMPARE(Form3->Display->PictureRect(), QRect(0, 36, 384, 216));
+        const QImage shown = Form3->Display->grab().toImage();
+        QCOMPARE(shown.pixelColor(10, 20), TForm3::ButtonFace());
+        QCOMPARE(shown.pixelColor(10, 270), TForm3::ButtonFace());
+        // The disc (radius 20 at (640, 360)) is as wide as it is high on screen.
+        auto red = [&](int x, int y) {
+            return shown.pixelColor(x, y).red() > 180 && shown.pixelColor(x, y).green() < 80;
+        };
+        int across = 0, upright = 0;
+        for (int x = 0; x < 384; ++x) across += red(x, 144);
+        for (int y = 0; y < 288; ++y) upright += red(192, y);
+        QVERIFY2(std::abs(across - upright) <= 1, qPrintable(QStringLiteral("%1 x %2").arg(across).arg(upright)));
+        // A pick on the disc's shown centre is the film pixel (640, 360) and its colour.
+        Form1->Image4->Tag = 0;
+        ClickVideo({192, 144});
+        QCOMPARE(Klickpunkt, QPoint(640, 360));
+        QCOMPARE(Form1->Klickfarbe1, motra::ColourValue(220, 30, 30));
+        // A pick on the bar above the picture lies outside it and reads white.
+        ClickVideo({192, 10});
+        QVERIFY(Klickpunkt.y() < 0);
+        QCOMPARE(Form1->Klickfarbe1, motra::ColourValue(255, 255, 255));
+        // A search rectangle dragged on the picture is asked and kept in film pixels.
+        answer = [](const QString&) { return true; };
+        motra::ClearSoundLog();
+        QTest::mouseClick(Form1->suchbereicheinschraenken, Qt::LeftButton);
+        QTest::mousePress(Form3->Display, Qt::LeftButton, {}, QPoint(96, 72));
+        QTest::mouseMove(Form3->Display, QPoint(288, 216));
+        QTest::mouseRelease(Form3->Display, Qt::LeftButton, {}, QPoint(288, 216));
+        QCOMPARE(questions.last(), QStringLiteral("Horizontal320-960\n\rVertikal:120-600"));
+        QVERIFY((Form1->Suchbereich == core::Bereich{320, 120, 960, 600}));
+        QVERIFY(motra::SoundLog().contains("beep1"));
     }
 
     void negativeLengthKeepsTheEntryOpen() {
@@ -488,5 +607,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCalibration)
+// A desktop of 1366 x 768 pixels: a 640 x 480 film fits it, a 1920 x 1080 one does not.
+MOTRA_GUITEST_MAIN_ON_SCREEN(TestCalibration, 1366, 768)
 #include "tst_calibration.moc"

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -142,9 +143,15 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QSize>("window");
         QTest::addColumn<int>("originY");
-        QTest::newRow("320x240") << 320 << 240 << "Abmessungen:320/240" << QSize(320, 240) << 240;
-        QTest::newRow("640x480") << 640 << 480 << "Abmessungen:640/480" << QSize(384, 288) << 480;
-        QTest::newRow("720x576") << 720 << 576 << "720x576, verringert auf 360/288" << QSize(360, 288) << 288;
+        QTest::addColumn<QRect>("shown");  // where the window shows the picture
+        QTest::newRow("320x240") << 320 << 240 << "Abmessungen:320/240" << QSize(320, 240) << 240
+                                 << QRect(0, 0, 320, 240);
+        QTest::newRow("640x480") << 640 << 480 << "Abmessungen:640/480" << QSize(384, 288) << 480
+                                 << QRect(0, 0, 384, 288);
+        QTest::newRow("720x576") << 720 << 576 << "720x576, verringert auf 360/288" << QSize(360, 288) << 288
+                                 << QRect(0, 0, 360, 288);
+        QTest::newRow("1280x720") << 1280 << 720 << "Abmessungen:1280/720" << QSize(384, 288) << 720
+                                  << QRect(0, 36, 384, 216);
     }
     void videoWindowSizes() {
         QFETCH(int, w);
@@ -152,17 +159,31 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QSize, window);
         QFETCH(int, originY);
+        QFETCH(QRect, shown);
         const QString film = MakeFilm(wb->Dir(), QStringLiteral("size%1.avi").arg(w), Spec(w, h, 12));
         QVERIFY(!film.isEmpty());
         LoadFilm(*wb, film);
         QVERIFY2(wb->messages.isEmpty(), qPrintable(wb->messages.join("|")));
         QCOMPARE(Form1->Label5->text(), label);
+        // The size label shows whole, left of the frame rate field.
+        const QLabel* l = Form1->Label5;
+        const QRect needed =
+            l->fontMetrics().boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap, label);
+        QVERIFY2(l->contentsRect().contains(needed), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                                    .arg(needed.width())
+                                                                    .arg(needed.height())
+                                                                    .arg(l->contentsRect().width())
+                                                                    .arg(l->contentsRect().height())));
+        QVERIFY(l->geometry().right() < Form1->SpinEdit1->geometry().left());
+        QVERIFY(Form1->Panel1->rect().contains(l->geometry()));
         QCOMPARE(Form3->size(), window);
-        QCOMPARE(Form1->MediaPlayer1->DisplayRect(), QRect(QPoint(0, 0), window));
-        QCOMPARE(Form1->Nullpunkt.y, originY);
-        // The search area is the analysed picture, not the window.
         const int analysedW = w == 720 ? 360 : w;
         const int analysedH = w == 720 ? 288 : h;
+        // The player draws the whole analysed picture; the window shows it at one scale.
+        QCOMPARE(Form1->MediaPlayer1->DisplayRect(), QRect(0, 0, analysedW, analysedH));
+        QCOMPARE(Form3->Display->PictureRect(), shown);
+        QCOMPARE(Form1->Nullpunkt.y, originY);
+        // The search area is the analysed picture, not the window.
         QVERIFY((Form1->Suchbereich == motra::core::Bereich{0, 0, analysedW, analysedH}));
         QCOMPARE(Form3->Panel1->isVisible(), w == 720);
         // The picture is the film scaled into the window, so the stamp still reads.
