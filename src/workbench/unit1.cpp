@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/rangebar.h"
 #include "evaluation/unit8.h"
@@ -234,12 +235,9 @@ void TForm1::BuildFilmPanel() {
     lp.setColor(QPalette::WindowText, QColor(128, 0, 0));
     Label4->setPalette(lp);
     Label4->adjustSize();
-    // The size label ends left of the frame rate field; a text longer than that
-    // ("720x576, verringert auf 360/288") takes a second line above, so it shows whole.
     Label5 = MakeLabel(Panel1, QString(), QPoint(8, 132));
     Label5->setWordWrap(true);
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    Label5->setGeometry(8, 113, SpinEdit1->x() - 2 - 8, 151 - 113);
+    Groessenbeschriftung(QString());
 
     // Holders of the position and of the range; they lie below the panel's
     // visible height, so the user never sees them.
@@ -322,6 +320,19 @@ void TForm1::BuildSidePanels() {
     DiagrammBtn->setToolTip(QStringLiteral("Ergebnisse auswerten"));
     connect(DiagrammBtn, &QPushButton::clicked, this, [this] { DiagrammBtnClick(DiagrammBtn); });
     Panel10->hide();
+}
+
+void TForm1::Groessenbeschriftung(const QString& text) {
+    // The size label ends left of the frame rate field; a text longer than that
+    // ("720x576, verringert auf 360/288") takes a second line above the first, so it
+    // shows whole. It is only as high as its lines, so the panel's background around
+    // it stays free for the range markers' drags.
+    constexpr int kOben = 132;
+    Label5->setText(text);
+    const int breite = SpinEdit1->x() - 2 - Label5->x();
+    const int zeile = Label5->fontMetrics().height();
+    const int hoehe = std::max(zeile, Label5->heightForWidth(breite));
+    Label5->setGeometry(Label5->x(), kOben + zeile - hoehe, breite, hoehe);
 }
 
 void TForm1::SetGefunden(bool found) {

@@ -301,6 +301,9 @@ public:
     QAction* MenueProfieinstellungen = nullptr;
     QAction* MenueSuchgeschwindigkeit = nullptr;
 
+    // The size label under the film control panel: the text, shown whole.
+    void Groessenbeschriftung(const QString& text);
+
     // True while the found indicator reads "nicht erkannt".
     bool NichtGefunden() const { return nichtGefunden_; }
     void SetGefunden(bool found);

@@ -80,7 +80,7 @@ bool TForm1::Videoabmessungen() {
     const core::AnalysedSize size = core::AnalysedPictureSize(r.width(), r.height());
     Videobreite = size.width;
     Videohoehe = size.height;
-    Label5->setText(QString::fromStdString(size.label));
+    Groessenbeschriftung(QString::fromStdString(size.label));
     FilmVerringert = size.reduced;
     Anzeigebreite = Videobreite;
     Anzeigehoehe = Videohoehe;
