@@ -58,7 +58,8 @@ void TForm1::Film_LadenClick() {
     PlaceMarkersForRange();
     Bildnummer();
     Label9->setText(QString::fromStdString(core::RangeLabel(0, FilmLength())));
-    SpinEdit1->SetValue(core::kDefaultFrameRate);
+    // The film's own rate; the user may still type another (a slow-motion film).
+    SpinEdit1->SetValue(core::FrameRateForFilm(MediaPlayer1->FrameRate()));
     setWindowTitle(QString::fromStdString(core::MainCaptionForFilm(Filmname.toStdString())));
 }
 
