@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 #include <array>
@@ -24,6 +25,7 @@
 #include "core/derived.h"
 #include "core/numbertext.h"
 #include "platform/chart.h"
+#include "platform/menustyle.h"
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
 #include "workbench/forms.h"
@@ -135,6 +137,7 @@ void TForm8::BuildMenus() {
         QPixmap swatch(12, 12);
         swatch.fill(Qt::red);
         MenuFarbe1->setIcon(QIcon(swatch));
+        motra::ShowTickAndPicture(Anzeige);  // the tick shows beside the colour
     }
     // The entry keeps its check mark whatever the user does.
     connect(MenuFarbe1, &QAction::triggered, this, [this] {
@@ -371,7 +374,9 @@ void TForm8::resizeEvent(QResizeEvent* e) {
     // maximised window shows as many rows as the screen allows.
     // As wide as the three grids where the window has the room, never narrower than
     // the layout's box; where the window is narrower, the box scrolls.
-    const int breit = ScrollBox1Inhalt->width() + 2 * ScrollBox1->frameWidth();
+    // Room for the scroll bar at the side as well: a long table scrolls down.
+    const int breit = ScrollBox1Inhalt->width() + 2 * ScrollBox1->frameWidth() +
+                      ScrollBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox1);
     const int platz = centralWidget()->width() - ScrollBox1->x() - 8;
     ScrollBox1->resize(std::max(kTabellenbox.width(), std::min(breit, platz)),
                        std::max(kTabellenbox.height(), centralWidget()->height() - ScrollBox1->y() - 5));

@@ -605,11 +605,21 @@ private slots:
     }
     void everyColumnAndHeaderShowsWhole() {
         QFETCH(QString, yKopf);
-        // Times past ten seconds give the longest intervals; values with five decimals.
-        Messtabelle(yKopf.toUtf8().constData(), {{"10.08", "-123.45678", "300.54321"},
-                                                 {"10.12", "-118.12345", "295.12344"},
-                                                 {"10.16", "-111.13579", "288.97531"},
-                                                 {"10.2", "-105.2468", "281.8642"}});
+        // Times past ten seconds give the longest intervals; values with five decimals;
+        // more rows than the box shows, so that it scrolls down as well.
+        motra::TStringGrid* t = Form1->tabelle1;
+        const int n = 16;
+        t->ClearCells();
+        t->SetRowCount(n + 1);
+        t->SetCell(0, 0, QStringLiteral("Zeit /s"));
+        t->SetCell(1, 0, QString(yKopf).replace(QLatin1Char('Y'), QLatin1Char('X')));
+        t->SetCell(2, 0, yKopf);
+        for (int r = 1; r <= n; ++r) {
+            t->SetCell(0, r, QString::number(10.04 + 0.04 * r, 'f', 3));
+            t->SetCell(1, r, QString::number(-123.45678 + 5.31 * r * r, 'f', 5));
+            t->SetCell(2, r, QString::number(300.54321 - 4.87 * r, 'f', 5));
+        }
+        Form1->SpinEdit1->SetValue(25);
         Auswertung();
         QCoreApplication::processEvents();
         int rechtsVorher = 0;

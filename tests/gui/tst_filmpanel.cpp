@@ -1,9 +1,12 @@
 // The film control panel: range markers dragged with the mouse, the start and end
 // buttons, stepping, the frame-rate field and the playback of the analysed range.
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include "guitestsupport.h"
@@ -495,6 +498,48 @@ private slots:
         QVERIFY(Form1->SpeedButton2->isVisible());
     }
 
+    // A film that cannot be opened leaves the start screen of program start, the
+    // "Film Laden" button included, whether the film came through the button or the menu.
+    void afterAFailedOpenTheStartScreenIsBack_data() {
+        QTest::addColumn<bool>("filmBefore");
+        QTest::newRow("the first film") << false;
+        QTest::newRow("after another film, from the menu") << true;
+    }
+    void afterAFailedOpenTheStartScreenIsBack() {
+        QFETCH(bool, filmBefore);
+        const std::string kaputt = (wb->Dir() + "/kaputt.avi").toStdString();
+        QVERIFY(fx::WriteRandomBytes(kaputt, 20000, 3));
+        if (filmBefore) {
+            Load(30);
+            QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
+            QVERIFY(Form1->MenueAnalyse->menuAction()->isEnabled());
+            LoadFilm(*wb, QString::fromStdString(kaputt));
+        } else {
+            // No film: the start picture with its button, as at program start.
+            LoadFilm(*wb, QString::fromStdString(kaputt));
+            wb->messages.clear();
+            QVERIFY(Form1->Film_Laden->isVisible());
+            wb->openAnswers << QString::fromStdString(kaputt);
+            QTest::mouseClick(Form1->Film_Laden, Qt::LeftButton);
+        }
+        QCOMPARE(wb->messages.size(), 1);
+        wb->messages.clear();
+        QVERIFY(!Form1->MediaPlayer1->IsOpen());
+        QVERIFY(Form1->Image1->isVisible());
+        QVERIFY(Form1->Film_Laden->isVisible() && Form1->Film_Laden->isEnabled());
+        QWidget* c = Form1->centralWidget();
+        QCOMPARE(c->childAt(Form1->Film_Laden->geometry().center()), Form1->Film_Laden);
+        QVERIFY(!Form1->Panel1->isVisible() && !Form1->Panel2->isVisible());
+        for (QMenu* m : {Form1->MenueAnzeige, Form1->MenueAnalyse, Form1->MenueAuswertung})
+            QVERIFY(!m->menuAction()->isEnabled());
+        // The button loads a film as at program start.
+        wb->openAnswers << films[30];
+        QTest::mouseClick(Form1->Film_Laden, Qt::LeftButton);
+        QVERIFY(wb->messages.isEmpty());
+        QVERIFY(Form1->MediaPlayer1->IsOpen());
+        QVERIFY(!Form1->Film_Laden->isVisible());
+    }
+
     void playbackStopsOnRequest() {
         Load(30);
         Form1->SpinEdit1->SetValue(1);  // 375 ms a frame
@@ -531,6 +576,26 @@ private slots:
         QVERIFY(t.elapsed() < 3000);
         QCOMPARE(Form1->SpinEdit1->Text(), QStringLiteral("25"));
         QCOMPARE(Form1->MediaPlayer1->Position(), 0);
+    }
+
+    // The player's buttons speak German, and the bar's hint shows over each of them.
+    void playerButtonsShowTheBarsHint() {
+        Load(30);
+        const QString bar = QStringLiteral("Steuerungsleiste für den Film");
+        QCOMPARE(Form1->MediaPlayerButtons->toolTip(), bar);
+        const std::pair<QToolButton*, QString> buttons[] = {
+            {Form1->MediaPlayerButtons->PlayButton(), QStringLiteral("Abspielen")},
+            {Form1->MediaPlayerButtons->StopButton(), QStringLiteral("Anhalten")},
+            {Form1->MediaPlayerButtons->BackButton(), QStringLiteral("Zurück zum Anfang")},
+        };
+        for (const auto& [b, aktion] : buttons) {
+            // What the pointer resting on the button brings up.
+            QHelpEvent e(QEvent::ToolTip, b->rect().center(), b->mapToGlobal(b->rect().center()));
+            QApplication::sendEvent(b, &e);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), bar + QLatin1Char('\n') + aktion);
+            QToolTip::hideText();
+        }
     }
 
     void counterFollowsThePlayersOwnPlay() {
