@@ -371,10 +371,10 @@ void TForm8::FormPaint() {
 void TForm8::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     // The tables take the room below the chart down to the window's lower edge, so a
-    // maximised window shows as many rows as the screen allows.
-    // As wide as the three grids where the window has the room, never narrower than
-    // the layout's box; where the window is narrower, the box scrolls.
-    // Room for the scroll bar at the side as well: a long table scrolls down.
+    // maximised window shows as many rows as the screen allows. The box is as wide as
+    // the three grids and the scroll bar at its side (a long table scrolls down) where
+    // the window has the room, never narrower than the layout's box; in a narrower
+    // window it scrolls sideways.
     const int breit = ScrollBox1Inhalt->width() + 2 * ScrollBox1->frameWidth() +
                       ScrollBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox1);
     const int platz = centralWidget()->width() - ScrollBox1->x() - 8;
