@@ -297,7 +297,38 @@ bool Program::LoadFilm(const std::string& path, std::string* why) {
         *why = "the video window does not show frame 0";
         return false;
     }
+    // A load sets the range to the whole film: the bar has its full width.
+    RangeBar bar;
+    if (!WaitFor([&] { return (bar = FindRangeBar(main_)).width == 198; }, 10s)) {
+        *why = "no range bar on the film control panel";
+        return false;
+    }
+    panel_ = {bar.left - 40, bar.top - 88};
     return true;
+}
+
+void Program::ClickControl(Place p) const { Click(panel_.x - kFilmPanel.x + p.x, panel_.y - kFilmPanel.y + p.y); }
+
+RangeBar FindRangeBar(Window main) {
+    const Rect r = RootRect(main);
+    const std::vector<uint32_t> px = Grab(r);
+    RangeBar bar;
+    for (int y = 0; y < r.h && bar.left < 0 && !px.empty(); ++y) {
+        int run = 0;
+        for (int x = 0; x <= r.w; ++x) {
+            const bool blue = x < r.w && (px[size_t(y) * size_t(r.w) + size_t(x)] & 0xFFFFFFu) == 0x0000FFu;
+            if (blue) {
+                ++run;
+                continue;
+            }
+            if (run >= 60) {
+                bar = {r.x + x - run, r.y + y, run};
+                break;
+            }
+            run = 0;
+        }
+    }
+    return bar;
 }
 
 bool Program::WaitEnded(std::chrono::milliseconds limit, int* status) {
@@ -367,6 +398,13 @@ Rect RootRect(Window w) {
     r.h = a.height;
     return r;
 }
+
+Rect FrameRect(Window w) {
+    const Window top = TopLevelOf(w);
+    return top ? RootRect(top) : Rect{};
+}
+
+Rect ScreenRect() { return RootRect(Root()); }
 
 int ShownFrame(Window w) {
     const Rect r = RootRect(w);

@@ -63,6 +63,24 @@ private:
     std::string dir_;
 };
 
+// The film control panel's corner on the screen; its controls from there.
+struct Panel {
+    int x = 0, y = 0;
+    int X(int px) const { return x + px; }
+    int Y(int py) const { return y + py; }
+};
+
+// A control of the main window where the layout places it, in the coordinates of
+// the window's central area (below the menu bar), with the default settings.
+struct Place {
+    int x, y;
+};
+inline constexpr Place kFilmPanel{7, 320};       // the film control panel's corner
+inline constexpr Place kManuell{460, 392};       // "Manuell" of the question after a load
+inline constexpr Place kAutomatisch{590, 392};   // "Automatisch"
+inline constexpr Place kSuchgebiet{690, 371};    // "Suchgebiet" on the colour panel
+inline constexpr Place kKalibrierung{454, 535};  // "Kalibrierung" on the action panel
+
 // motra on the desktop, in the desktop's directory.
 class Program {
 public:
@@ -73,6 +91,10 @@ public:
     // would), Ctrl+L, the path typed into the open dialog, Enter. Returns when the
     // video window shows the film's first frame; nothing is activated afterwards.
     bool LoadFilm(const std::string& path, std::string* why);
+    // Where the film control panel is, as found after the last load.
+    Panel FilmPanel() const { return panel_; }
+    // Clicks a control of the main window.
+    void ClickControl(Place p) const;
     // Waits until the process has ended; its status then in *status.
     bool WaitEnded(std::chrono::milliseconds limit, int* status);
     void Kill();
@@ -85,11 +107,21 @@ private:
     pid_t pid_ = -1;
     Window main_ = 0;
     Window video_ = 0;
+    Panel panel_;
 };
+
+// The range bar of the film control panel: the only pure blue run of its kind on
+// the main window; its geometry tells the analysed range (198 pixels wide for the
+// whole film).
+struct RangeBar {
+    int left = -1, top = -1, width = 0;  // root coordinates
+};
+RangeBar FindRangeBar(Window main);
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
     bool Overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    bool Contains(const Rect& o) const { return o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h; }
     int CentreX() const { return x + w / 2; }
     int CentreY() const { return y + h / 2; }
 };
@@ -109,6 +141,10 @@ Window FindDialogOf(Window owner);
 Window WaitForDialogOf(Window owner, std::chrono::milliseconds limit = std::chrono::seconds(5));
 // The client area on the screen.
 Rect RootRect(Window w);
+// The window with the frame the window manager gives it, on the screen.
+Rect FrameRect(Window w);
+// The whole screen.
+Rect ScreenRect();
 // The frame number stamped into the film picture a window shows (-1: none).
 int ShownFrame(Window w);
 // The window that has the keyboard, as the window manager says.

@@ -29,17 +29,6 @@ namespace {
 namespace d = motra::display;
 using namespace std::chrono_literals;
 
-// Where the main window's controls are, in its central area's coordinates (as
-// the layout places them, with the colour panel of the default settings).
-struct Place {
-    int x, y;
-};
-constexpr Place kFilmPanel{7, 320};       // the film control panel's corner
-constexpr Place kManuell{460, 392};       // "Manuell" of the question after a load
-constexpr Place kAutomatisch{590, 392};   // "Automatisch"
-constexpr Place kSuchgebiet{690, 371};    // "Suchgebiet" on the colour panel
-constexpr Place kKalibrierung{454, 535};  // "Kalibrierung" on the action panel
-
 // The whole run's shared state.
 struct Session {
     d::Desktop desktop;
@@ -53,44 +42,11 @@ Session* gS = nullptr;
 
 // ---------------------------------------------------------------- the program's panel
 
-// The film control panel is found by its range bar, the only pure blue run of its
-// kind on the main window; its geometry tells the analysed range.
-struct RangeBar {
-    int left = -1, top = -1, width = 0;  // root coordinates
-};
+d::Panel gPanel;  // the film control panel
 
-RangeBar FindRangeBar() {
-    const d::Rect r = d::RootRect(gS->motra.Main());
-    const std::vector<uint32_t> px = d::Grab(r);
-    RangeBar bar;
-    for (int y = 0; y < r.h && bar.left < 0; ++y) {
-        int run = 0;
-        for (int x = 0; x <= r.w; ++x) {
-            const bool blue = x < r.w && (px[size_t(y) * size_t(r.w) + size_t(x)] & 0xFFFFFFu) == 0x0000FFu;
-            if (blue) {
-                ++run;
-                continue;
-            }
-            if (run >= 60) {
-                bar = {r.x + x - run, r.y + y, run};
-                break;
-            }
-            run = 0;
-        }
-    }
-    return bar;
-}
+d::RangeBar FindRangeBar() { return d::FindRangeBar(gS->motra.Main()); }
 
-// The film panel's corner, from the range bar while it covers the whole film
-// (S = 0); the other controls from there.
-struct Panel {
-    int x = 0, y = 0;
-    int X(int px) const { return x + px; }
-    int Y(int py) const { return y + py; }
-};
-Panel gPanel;
-
-void ClickControl(Place p) { d::Click(gPanel.x - kFilmPanel.x + p.x, gPanel.y - kFilmPanel.y + p.y); }
+void ClickControl(d::Place p) { gS->motra.ClickControl(p); }
 
 int ShownFrame() { return d::ShownFrame(gS->motra.Video()); }
 
@@ -186,9 +142,7 @@ protected:
 
         ASSERT_TRUE(gS->motra.Start(gS->desktop, &why)) << why;
         ASSERT_TRUE(gS->motra.LoadFilm(gS->film, &why)) << why;
-        ASSERT_TRUE(d::WaitFor([] { return FindRangeBar().width == 198; }, 10s)) << "no range bar on the panel";
-        const RangeBar bar = FindRangeBar();
-        gPanel = {bar.left - 40, bar.top - 88};
+        gPanel = gS->motra.FilmPanel();
         gS->ready = true;
     }
 
@@ -259,7 +213,7 @@ TEST_F(RealDisplay, MarkersDraggedQuicklyReachBothEnds) {
     d::Sleep(50ms);
     d::Button(false);
     d::Sleep(300ms);
-    RangeBar bar = FindRangeBar();
+    d::RangeBar bar = FindRangeBar();
     EXPECT_EQ(bar.left - gPanel.x, 40) << "the start marker stopped short of frame 0";
     EXPECT_EQ(bar.width, 198);
     EXPECT_TRUE(d::WaitFor([] { return ShownFrame() == 0; }, 3s)) << "shown: " << ShownFrame();
@@ -271,7 +225,7 @@ TEST_F(RealDisplay, MarkersDraggedQuicklyReachBothEnds) {
     d::MoveTo(gPanel.X(190), gPanel.Y(104));
     d::MoveTo(gPanel.X(140), gPanel.Y(104));
     d::Sleep(50ms);
-    RangeBar middle = FindRangeBar();
+    d::RangeBar middle = FindRangeBar();
     EXPECT_LT(middle.width, 150);
     d::MoveTo(gPanel.X(340), gPanel.Y(118));
     d::Sleep(50ms);
@@ -298,11 +252,12 @@ TEST_F(RealDisplay, KeysReachTheMainWindowAfterEveryLoadAndRestore) {
 }
 
 TEST_F(RealDisplay, ManualPanelStaysInFrontOfTheOverlay) {
-    ClickControl(kManuell);
+    ClickControl(d::kManuell);
     const Window panel = d::WaitForWindow([](const std::string& n) { return n == "Manuell"; });
     const Window overlay = d::WaitForWindow([](const std::string& n) { return n == "Manuelle Auswertung"; });
     ASSERT_TRUE(panel && overlay) << "manual measurement did not start";
     const d::Rect screen = d::RootRect(overlay);
+    EXPECT_TRUE(d::ScreenRect().Contains(d::FrameRect(panel))) << "the panel is not wholly on the screen";
     // Its buttons "Kalibrieren" to " Auswertung": they change with nothing done here.
     d::Rect buttons = d::RootRect(panel);
     buttons.y += 100;
@@ -347,9 +302,9 @@ TEST_F(RealDisplay, ManualPanelStaysInFrontOfTheOverlay) {
 }
 
 TEST_F(RealDisplay, SearchRectangleShowsTheCrossWhileThePointerIsHeld) {
-    ClickControl(kAutomatisch);
+    ClickControl(d::kAutomatisch);
     d::Sleep(300ms);
-    ClickControl(kSuchgebiet);
+    ClickControl(d::kSuchgebiet);
     const Window question = MessageBox();
     ASSERT_TRUE(question) << "no question after \"Suchgebiet\"";
     d::Tap(XK_Return);  // Yes
@@ -378,7 +333,7 @@ TEST_F(RealDisplay, SearchRectangleShowsTheCrossWhileThePointerIsHeld) {
 TEST_F(RealDisplay, CalibrationShowsItsCursorsAndItsQuestionsInFront) {
     // The film is taller than 288 lines: the calibration shows it at full size, on
     // top, over the middle of the screen where its boxes open.
-    ClickControl(kKalibrierung);
+    ClickControl(d::kKalibrierung);
     const Window instruction = MessageBox();
     ASSERT_TRUE(instruction) << "no instruction box";
     EXPECT_TRUE(InFront(instruction));
