@@ -8,14 +8,17 @@
 // Use:
 //     motra::display::Desktop desktop;
 //     std::string why;
-//     if (!desktop.Start(1280, 1024, &why)) GTEST_SKIP() << why;  // no Xvfb or openbox
+//     bool skip = false;
+//     if (!desktop.Start(1280, 1024, &why, &skip)) ...  // skip: no Xvfb or openbox
 //     motra::display::Program motra;
 //     ASSERT_TRUE(motra.Start(desktop, &why)) << why;
 //     ASSERT_TRUE(motra.LoadFilm(path, &why)) << why;
+//     motra.ClickControl(motra::display::kAutomatisch);
 //     ... Click(x, y), Tap(XK_l, {XK_Control_L}), ShownCursor(), WindowsAbove(w) ...
 //
 // One desktop at a time per test program: the free functions below act on the one
-// started last. Everything ends with the Desktop (programs still running are killed).
+// started last. A Program kills its process when it goes, the Desktop its server
+// and window manager; every process started here also ends with the test program.
 //
 // Include it after GoogleTest: Xlib's macros (None, Bool) would break its headers.
 #include <X11/Xlib.h>
