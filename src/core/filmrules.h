@@ -35,6 +35,15 @@ Size VideoWindowSize(int videobreite, int videohoehe);
 inline constexpr int kVideoWindowOffsetX = 5;
 inline constexpr int kVideoWindowOffsetY = 50;
 
+// The most positions a film may have. The position bar draws a tick at every
+// frame, about a third of a microsecond each, and is drawn again at every frame a
+// film plays: beyond this (more than an hour at 60 frames/s) it no longer keeps up.
+inline constexpr int kMaxFilmLength = 250000;
+// A film's positions follow its time stamps, and a recorder that drops a frame
+// now and then leaves a gap; a film with more than this many positions for each
+// frame it holds has stamps that lie.
+inline constexpr int kMaxPositionsPerFrame = 16;
+
 // The frame counter: position "/" length, e.g. "0/250".
 std::string FrameCounterText(int position, int length);
 

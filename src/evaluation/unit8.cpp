@@ -17,19 +17,26 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 
+#include "core/derived.h"
 #include "core/numbertext.h"
 #include "platform/chart.h"
+#include "platform/menustyle.h"
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
 
+namespace core = motra::core;
+
 namespace {
 
-constexpr int kZeilenhoehe = 24;  // the grids' default row height
+constexpr int kZeilenhoehe = 24;         // the grids' default row height
+constexpr QSize kTabellenbox(937, 105);  // the table box as laid out: its least size
 const QColor kKopffarbe(205, 51, 51);
 
 QFrame* MakeBevel(QWidget* parent, QRect r) {
@@ -130,6 +137,7 @@ void TForm8::BuildMenus() {
         QPixmap swatch(12, 12);
         swatch.fill(Qt::red);
         MenuFarbe1->setIcon(QIcon(swatch));
+        motra::ShowTickAndPicture(Anzeige);  // the tick shows beside the colour
     }
     // The entry keeps its check mark whatever the user does.
     connect(MenuFarbe1, &QAction::triggered, this, [this] {
@@ -277,9 +285,8 @@ void TForm8::BuildChart() {
     Label3->hide();
 }
 
-motra::TStringGrid* TForm8::MakeGrid(int left, int width, std::initializer_list<int> colWidths) {
+motra::TStringGrid* TForm8::MakeGrid(int left, Kopfschreiber kopf, const std::array<int, 5>& entwurf) {
     auto* g = new motra::TStringGrid(5, ScrollBox1Inhalt);
-    g->setGeometry(left, 0, width, kZeilenhoehe * 2 + 21);
     g->verticalHeader()->setDefaultSectionSize(kZeilenhoehe);
     g->verticalHeader()->setMinimumSectionSize(4);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -287,8 +294,29 @@ motra::TStringGrid* TForm8::MakeGrid(int left, int width, std::initializer_list<
     g->setFrameShape(QFrame::NoFrame);
     g->setShowGrid(true);
     g->setFont(Tabellenschrift(g->font()));
-    int c = 0;
-    for (int w : colWidths) g->SetColWidth(c++, w);
+    // The header row is drawn in the cells' font. Set on the header itself, the font
+    // stays when a style sheet of the header is set again (an inherited one would not).
+    g->horizontalHeader()->setFont(g->font());
+    // Every column as wide as the layout makes it, and wider where its header needs it in
+    // either unit, so no header shows cut whether the table is in pixels or in metres;
+    // the grid is as wide as its columns.
+    core::TextTable pixel(5, 1);
+    core::TextTable meter(5, 1);
+    kopf(pixel, core::Einheit::Pixel);
+    kopf(meter, core::Einheit::Meter);
+    // Qt sizes a header section for its text in bold; it is drawn in the plain font.
+    QFont fett = g->font();
+    fett.setBold(true);
+    const QFontMetrics kopfmass(fett);
+    int breite = 0;
+    for (int c = 0; c < 5; ++c) {
+        const int w = std::max({entwurf[size_t(c)],
+                                kopfmass.horizontalAdvance(QString::fromStdString(pixel.Cell(c, 0))) + kZellenrand,
+                                kopfmass.horizontalAdvance(QString::fromStdString(meter.Cell(c, 0))) + kZellenrand});
+        g->SetColWidth(c, w);
+        breite += w;
+    }
+    g->setGeometry(left, 0, breite, kZeilenhoehe * 2 + 21);
     g->SetKeyFilter([this](QChar k) {
         Tabelle1KeyPress(k);
         return k;
@@ -299,7 +327,7 @@ motra::TStringGrid* TForm8::MakeGrid(int left, int width, std::initializer_list<
 
 void TForm8::BuildTables() {
     ScrollBox1 = new QScrollArea(centralWidget());
-    ScrollBox1->setGeometry(8, 584, 937, 105);
+    ScrollBox1->setGeometry(QRect(QPoint(8, 584), kTabellenbox));
     QPalette p = ScrollBox1->palette();
     p.setColor(QPalette::Window, QColor(192, 192, 192));
     ScrollBox1->setPalette(p);
@@ -307,13 +335,14 @@ void TForm8::BuildTables() {
     ScrollBox1->setAutoFillBackground(true);
     ScrollBox1Inhalt = new QWidget;
     ScrollBox1Inhalt->setAutoFillBackground(false);
-    ScrollBox1Inhalt->resize(861, 90);
-    Tabelle1 = MakeGrid(0, 309, {47, 64, 64, 64, 64});
+    constexpr int kAbstand = 5;  // grey room between two grids
+    Tabelle1 = MakeGrid(0, core::KopfPosition, {47, 64, 64, 64, 64});
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
-    tabelle1v = MakeGrid(314, 271, {75, 64, 64, 64, 57});
+    tabelle1v = MakeGrid(Tabelle1->geometry().right() + 1 + kAbstand, core::KopfGeschwindigkeit, {75, 64, 64, 64, 57});
     tabelle1v->setObjectName(QStringLiteral("tabelle1v"));
-    tabelle1a = MakeGrid(590, 271, {75, 64, 64, 64, 48});
+    tabelle1a = MakeGrid(tabelle1v->geometry().right() + 1 + kAbstand, core::KopfBeschleunigung, {75, 64, 64, 64, 48});
     tabelle1a->setObjectName(QStringLiteral("tabelle1a"));
+    ScrollBox1Inhalt->resize(tabelle1a->geometry().right() + 1, 90);
     ScrollBox1->setWidget(ScrollBox1Inhalt);
 }
 
@@ -342,8 +371,15 @@ void TForm8::FormPaint() {
 void TForm8::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     // The tables take the room below the chart down to the window's lower edge, so a
-    // maximised window shows as many rows as the screen allows.
-    ScrollBox1->resize(ScrollBox1->width(), std::max(105, centralWidget()->height() - ScrollBox1->y() - 5));
+    // maximised window shows as many rows as the screen allows. The box is as wide as
+    // the three grids and the scroll bar at its side (a long table scrolls down) where
+    // the window has the room, never narrower than the layout's box; in a narrower
+    // window it scrolls sideways.
+    const int breit = ScrollBox1Inhalt->width() + 2 * ScrollBox1->frameWidth() +
+                      ScrollBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox1);
+    const int platz = centralWidget()->width() - ScrollBox1->x() - 8;
+    ScrollBox1->resize(std::max(kTabellenbox.width(), std::min(breit, platz)),
+                       std::max(kTabellenbox.height(), centralWidget()->height() - ScrollBox1->y() - 5));
 }
 
 void TForm8::showEvent(QShowEvent* e) {

@@ -17,6 +17,7 @@
 //   controls are created in unit8.cpp; their handlers are connected in those files.
 #include <QChar>
 #include <QMainWindow>
+#include <array>
 
 class QAction;
 class QButtonGroup;
@@ -39,6 +40,7 @@ class TStringGrid;
 namespace motra::core {
 class TextTable;
 enum class DiagramLevel;
+enum class Einheit;
 }  // namespace motra::core
 class TForm1;
 
@@ -50,6 +52,8 @@ public:
     // Room for a value's text in a 64-pixel cell of the derived tables (the cell's
     // margins and grid line taken off).
     static constexpr int kZellenbreite = 56;
+    // What a cell or a header section takes beside its text (a 64-pixel cell holds 56).
+    static constexpr int kZellenrand = 64 - kZellenbreite;
 
     // --- creation and painting
     void FormCreate();
@@ -214,10 +218,13 @@ private:
     void BuildChart();
     void BuildTables();
     void BuildMenus();
-    motra::TStringGrid* MakeGrid(int left, int width, std::initializer_list<int> colWidths);
+    // A derived grid at `left`, its headers written by `kopf`: each column as wide as the
+    // layout's width `entwurf` of it, or as its header needs in either unit if more.
+    using Kopfschreiber = void (*)(motra::core::TextTable&, motra::core::Einheit);
+    motra::TStringGrid* MakeGrid(int left, Kopfschreiber kopf, const std::array<int, 5>& entwurf);
     void ApplyStepRule();
     void ClearPointSeries();
-    bool Meterachsen() const;                       // phase-space titles in metres (EvalEichfaktor not 1.0)
+    bool Meterachsen() const;                       // diagram titles in metres (the position table's x header)
     motra::TStringGrid* Quelle(int tabelle) const;  // by core::Quelltabelle
     void PlotPhase(int diagramm);                   // by core::Phasendiagramm
 };

@@ -12,7 +12,6 @@
 #include "platform/stringgrid.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
-#include "workbench/unit3.h"
 #include "workbench/unit7.h"
 
 namespace core = motra::core;
@@ -63,8 +62,7 @@ void TForm8::RadioClick(QObject* Sender) {
     Diagramm->BottomAxis().SetAutomatic(true);
     Trendlinie->show();
     for (QWidget* w : std::initializer_list<QWidget*>{SpinEdit1, Label1, Label2}) w->setVisible(regel.trendlinie);
-    const bool pixel = Tabelle1->Cell(2, 0) == QLatin1String("x /Pixel");
-    Diagramm->LeftAxis().SetTitle(Q(pixel ? regel.linksPixel : regel.linksMeter));
+    Diagramm->LeftAxis().SetTitle(Q(Meterachsen() ? regel.linksMeter : regel.linksPixel));
     Diagramm->BottomAxis().SetTitle(Q(regel.unten));
 
     motra::TStringGrid* quelle = Quelle(static_cast<int>(regel.tabelle));
@@ -89,8 +87,9 @@ void TForm8::ApplyStepRule() {
 void TForm8::xyDiagr1() {
     const int quelle = Form1->Auswertungsquelle;
     if (quelle == 1 || quelle == 2) {
-        // The video window, or the picture as the overlay shows it (not its black border).
-        const QSize bild = quelle == 1 ? Form3->size() : Form7->Bild().size();
+        // The film's analysis size (positions are in its pixels however the video
+        // window shows it), or the picture as the overlay shows it (not its black border).
+        const QSize bild = quelle == 1 ? QSize(Form1->Videobreite, Form1->Videohoehe) : Form7->Bild().size();
         const core::XyBereich b =
             core::XyFesterBereich(bild.width(), bild.height(), Form1->Eichfaktor, Form1->Nullpunkt);
         core::Achsenskala links = Diagramm->LeftAxis().Scale();

@@ -63,7 +63,7 @@ void TForm8::SpeedButton1Click() {
     if (!motra::AskYesNo(this,
                          QStringLiteral("Soll die Tabelle außer in der Zwischenablage noch in einer "
                                         "Datei gespeichert werden?"),
-                         motra::MessageKind::Information))
+                         motra::MessageKind::Confirmation))
         return;
     const QString name = motra::ChooseSaveFileAs(Form1 ? static_cast<QWidget*>(Form1) : this,
                                                  QStringLiteral("Excel(*.txt);;Daten(*.csv)"), csv ? 2 : 1,

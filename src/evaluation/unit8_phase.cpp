@@ -13,7 +13,7 @@
 
 namespace core = motra::core;
 
-bool TForm8::Meterachsen() const { return Form1->EvalEichfaktor != 1.0; }
+bool TForm8::Meterachsen() const { return !core::PositionstabelleInPixeln(Tabelle1->Cell(2, 0).toStdString()); }
 
 void TForm8::ClearPointSeries() {
     Series1->Clear();

@@ -13,8 +13,11 @@ extern "C" {
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
+
+#include "core/filmrules.h"
 
 namespace motra {
 namespace {
@@ -56,6 +59,15 @@ bool SaneRate(AVRational r) {
     if (r.num <= 0 || r.den <= 0) return false;
     const double fps = av_q2d(r);
     return fps >= 0.1 && fps <= 1000;
+}
+
+// A stamp in frame slots, held within IndexPacket::kMaxStampSlot of zero.
+int64_t SlotOfStamp(int64_t stamp, double slotsPerUnit) {
+    constexpr double kBound = double(IndexPacket::kMaxStampSlot);
+    const double slot = double(stamp) * slotsPerUnit;
+    if (!(slot < kBound)) return IndexPacket::kMaxStampSlot;
+    if (!(slot > -kBound)) return -IndexPacket::kMaxStampSlot;
+    return std::llround(slot);
 }
 
 PictureType TypeOf(int pictType) {
@@ -142,6 +154,50 @@ bool SaysPackedFrames(const uint8_t* data, int size) {
     return false;
 }
 
+// Where an AVI file keeps its index (idx1, after the frames), up to the end of
+// its RIFF part. No frame lies there, but a demuxer that could not read the
+// index (it claims more or fewer entries than it holds) reads on through it and
+// takes its entries for frames. A size that cannot be (0, or beyond the file)
+// reaches to the end of the file.
+std::vector<std::pair<int64_t, int64_t>> AviIndexChunks(const std::string& path) {
+    std::vector<std::pair<int64_t, int64_t>> chunks;
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    const int64_t fileSize = in.tellg();
+    char tag[4] = {};
+    uint32_t size = 0;
+    auto header = [&](int64_t at) {
+        uint8_t b[8] = {};
+        in.clear();
+        in.seekg(at);
+        if (!in.read(reinterpret_cast<char*>(b), 8)) return false;
+        std::memcpy(tag, b, 4);
+        size = uint32_t(b[4]) | uint32_t(b[5]) << 8 | uint32_t(b[6]) << 16 | uint32_t(b[7]) << 24;
+        return true;
+    };
+    auto endOf = [](int64_t at, uint32_t claimed, int64_t outer) {
+        const int64_t end = at + 8 + int64_t(claimed);
+        return claimed == 0 || end > outer ? outer : end;
+    };
+    // A part holds a few chunks (headers, frames, index) named in plain
+    // letters; a walk that meets anything else has lost its way.
+    auto named = [&tag] { return std::all_of(tag, tag + 4, [](char c) { return c >= ' ' && c <= '~'; }); };
+    constexpr int kParts = 1024, kChunksPerPart = 64;
+    int64_t riff = 0;
+    for (int part = 0; part < kParts && riff + 12 <= fileSize && header(riff) && std::memcmp(tag, "RIFF", 4) == 0;
+         ++part) {
+        const int64_t riffEnd = endOf(riff, size, fileSize);
+        int64_t at = riff + 12;
+        for (int chunk = 0; chunk < kChunksPerPart && at + 8 <= riffEnd && header(at) && named(); ++chunk) {
+            const int64_t end = endOf(at, size, riffEnd);
+            if (std::memcmp(tag, "idx1", 4) == 0) chunks.push_back({at, riffEnd});
+            at = end + (end & 1);
+        }
+        riff = riffEnd + (riffEnd & 1);
+    }
+    return chunks;
+}
+
 bool HasOwnTypeReader(AVCodecID id) {
     return id == AV_CODEC_ID_MPEG4 || id == AV_CODEC_ID_MPEG1VIDEO || id == AV_CODEC_ID_MPEG2VIDEO;
 }
@@ -217,10 +273,11 @@ bool FilmDecoder::Open(const std::string& path) {
     // delay, which keeps a step to the next frame at one decoded frame. The
     // decoder refuses pictures larger than we show.
     dec_->thread_count = 1;
-    // A header may claim any size: beyond the limits, the pictures' own size
-    // decides, and the decoder refuses pictures larger than we show.
-    if (st->codecpar->width > kMaxSide || st->codecpar->height > kMaxSide ||
-        (long long)st->codecpar->width * st->codecpar->height > kMaxPixels)
+    // A header may claim any size: beyond the limits (or below zero), the
+    // pictures' own size decides, and the decoder refuses pictures larger than
+    // we show.
+    if (st->codecpar->width < 0 || st->codecpar->height < 0 || st->codecpar->width > kMaxSide ||
+        st->codecpar->height > kMaxSide || (long long)st->codecpar->width * st->codecpar->height > kMaxPixels)
         dec_->width = dec_->height = dec_->coded_width = dec_->coded_height = 0;
     r = avcodec_open2(dec_.get(), codec, nullptr);
     if (r < 0) return Fail(FilmError::UnsupportedCodec, r);
@@ -231,11 +288,15 @@ bool FilmDecoder::Open(const std::string& path) {
     if (st->codecpar->codec_id == AV_CODEC_ID_H264) dec_->flags2 |= AV_CODEC_FLAG2_SHOW_ALL;
 
     // The stream's own rate, else the rate its stamps count in (the header's
-    // scale and rate); the fallback only when the film names none.
+    // scale and rate); the fallback only when the film names none. Stamps that
+    // count in units no usable rate belongs to say nothing about the frames'
+    // times: such a film is numbered one position per packet.
     frameRate_ = kFallbackFrameRate;
+    stampsCount_ = false;
     for (AVRational rate : {st->avg_frame_rate, st->r_frame_rate, av_inv_q(st->time_base)})
         if (SaneRate(rate)) {
             frameRate_ = av_q2d(rate);
+            stampsCount_ = true;
             break;
         }
 
@@ -246,7 +307,7 @@ bool FilmDecoder::Open(const std::string& path) {
         if ((!typed || packedFrames_ || orderSource_ == OrderSource::Decoding) && !LearnOrderByDecoding())
             return false;
     }
-    index_.Build(ordering_, trustKeys_);
+    if (!SlotsFit(index_.Build(ordering_, trustKeys_))) return false;
     if (index_.Length() == 0) return Fail(FilmError::NoFrames);
     broken_.assign(size_t(index_.Packets()), false);
     for (int i = 0; i < index_.Packets(); ++i) broken_[size_t(i)] = !index_.Packet(i).usable;
@@ -263,7 +324,7 @@ bool FilmDecoder::Open(const std::string& path) {
             --keep;
     }
     if (keep < index_.Packets()) {
-        index_.DropTail(index_.Packets() - keep, ordering_, trustKeys_);
+        if (!SlotsFit(index_.DropTail(index_.Packets() - keep, ordering_, trustKeys_))) return false;
         broken_.resize(size_t(index_.Packets()));
         streamValid_ = false;
     }
@@ -291,6 +352,15 @@ bool FilmDecoder::Open(const std::string& path) {
     return true;
 }
 
+bool FilmDecoder::SlotsFit(SlotCount count) {
+    switch (count) {
+        case SlotCount::Fits: return true;
+        case SlotCount::FarBeyondPackets: return Fail(FilmError::BrokenTimeStamps);
+        case SlotCount::BeyondPositionBar: return Fail(FilmError::TooLong);
+    }
+    return Fail(FilmError::BrokenTimeStamps);
+}
+
 bool FilmDecoder::ReadIndex() {
     AVStream* st = fmt_->streams[stream_];
     const AVCodecID id = st->codecpar->codec_id;
@@ -314,14 +384,31 @@ bool FilmDecoder::ReadIndex() {
     if (id == AV_CODEC_ID_MPEG4 && SaysPackedFrames(st->codecpar->extradata, st->codecpar->extradata_size))
         packedFrames_ = true;
 
+    const std::vector<std::pair<int64_t, int64_t>> indexChunks =
+        std::strcmp(fmt_->iformat->name, "avi") == 0 ? AviIndexChunks(fmt_->url) : decltype(indexChunks)();
+    auto insideIndex = [&indexChunks](int64_t pos) {
+        return pos >= 0 && std::any_of(indexChunks.begin(), indexChunks.end(),
+                                       [pos](const auto& chunk) { return pos >= chunk.first && pos < chunk.second; });
+    };
+
     int r = 0;
     while ((r = av_read_frame(fmt_.get(), pkt_.get())) >= 0) {
         AVPacket* p = pkt_.get();
-        if (p->stream_index == stream_) {
+        if (p->stream_index == stream_ && insideIndex(p->pos)) {
+            // No frame of the film (the index read as frames): decoding passes over it.
+            posToPacket_.emplace(p->pos, -1);
+        } else if (p->stream_index == stream_) {
             const int idx = index_.Packets();
+            // Every packet takes a position of its own: a film of more packets
+            // than the position bar shows is refused before it takes more.
+            if (idx >= core::kMaxFilmLength) {
+                av_packet_unref(p);
+                av_parser_close(parser);
+                return Fail(FilmError::TooLong);
+            }
             IndexPacket e;
             const int64_t stamp = p->dts != AV_NOPTS_VALUE ? p->dts : p->pts;
-            if (stamp != AV_NOPTS_VALUE) e.slot = std::llround(double(stamp) * slotsPerUnit);
+            if (stamp != AV_NOPTS_VALUE && stampsCount_) e.slot = SlotOfStamp(stamp, slotsPerUnit);
             e.key = intraOnly_ || (p->flags & AV_PKT_FLAG_KEY) != 0;
             e.usable = p->size > 0 && !(p->flags & AV_PKT_FLAG_CORRUPT);
             e.parserKey = intraOnly_;

@@ -85,6 +85,7 @@ private:
     };
 
     bool Fail(FilmError kind, int ffmpegCode = 0);
+    bool SlotsFit(SlotCount count);
     bool ReadIndex();
     bool LearnOrderByDecoding();
     bool ShowPicture(int picture);
@@ -114,6 +115,7 @@ private:
     bool trustKeys_ = true;
     OrderSource orderSource_ = OrderSource::PictureHeaders;
     bool packedFrames_ = false;  // MPEG-4 with B-frames packed into the packet before
+    bool stampsCount_ = true;    // the stamps count in a frame rate's units (else: one position per packet)
     FilmFailure failure_;
 
     FilmIndex index_;

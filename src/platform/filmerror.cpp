@@ -1,5 +1,7 @@
 #include "platform/filmerror.h"
 
+#include "core/filmrules.h"
+
 extern "C" {
 #include <libavutil/error.h>
 }
@@ -30,8 +32,14 @@ std::string FilmErrorText(FilmError kind) {
         return "Der Film enthält kein lesbares Bild.";
     case FilmError::PictureTooLarge:
         return "Die Bilder des Films sind zu groß (höchstens 8192 Bildpunkte je Seite und 64 Megapixel).";
+    case FilmError::BrokenTimeStamps:
+        return "Die Zeitangaben des Films sind beschädigt (weit mehr Bildpositionen als Bilder).";
+    case FilmError::TooLong:
+        return "Der Film ist zu lang (höchstens " + std::to_string(core::kMaxFilmLength) + " Bilder).";
+    case FilmError::Unexpected:
+        break;
     }
-    return "Unbekannter Fehler.";
+    return "Unbekannter Fehler beim Lesen des Films.";
 }
 
 std::string FfmpegMessage(int code) {

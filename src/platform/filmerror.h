@@ -18,11 +18,14 @@ enum class FilmError {
     NoFrames,
     NoReadableFrame,   // frames there, but none of them decodes
     PictureTooLarge,   // larger than the player shows (see FilmDecoder::kMaxSide)
+    BrokenTimeStamps,  // far more positions than frames (see FilmIndex::Build)
+    TooLong,           // more positions than the position bar shows
+    Unexpected,        // a failure of our own or a library's that has no kind above (keep it last)
 };
 
 struct FilmFailure {
     FilmError kind = FilmError::None;
-    std::string detail;  // FFmpeg's message, or empty
+    std::string detail;  // FFmpeg's (or another library's) own message, or empty: for a log only
 };
 
 // The text for the user (German, UTF-8), without the common lead-in.

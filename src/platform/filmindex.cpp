@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/filmrules.h"
+
 namespace motra {
 
 void FilmIndex::Clear() {
@@ -73,35 +75,47 @@ std::vector<int> FilmIndex::DisplayOrder(DisplayOrdering ordering) const {
     return order;
 }
 
-void FilmIndex::Build(DisplayOrdering ordering, bool trustContainerKeys) {
+SlotCount FilmIndex::Build(DisplayOrdering ordering, bool trustContainerKeys) {
     order_ = DisplayOrder(ordering);
     const int n = Packets();
     pictureOf_.assign(size_t(n), -1);
     for (int d = 0; d < int(order_.size()); ++d) pictureOf_[size_t(order_[size_t(d)])] = d;
 
     // The packets' stamps, rising in decode order (a missing or repeated stamp
-    // takes the next slot), counted from the film's start.
+    // takes the next slot), counted from the film's start. A stamp is at most
+    // kMaxStampSlot away from zero, so none of this overflows.
     std::vector<int64_t> stamps(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         int64_t s = packets_[size_t(i)].slot;
+        if (s != IndexPacket::kNoSlot) s = std::clamp(s, -IndexPacket::kMaxStampSlot, IndexPacket::kMaxStampSlot);
         if (i > 0 && (s == IndexPacket::kNoSlot || s <= stamps[size_t(i) - 1])) s = stamps[size_t(i) - 1] + 1;
         if (i == 0 && s == IndexPacket::kNoSlot) s = 0;
         stamps[size_t(i)] = s;
     }
     const int64_t origin = n > 0 ? std::min<int64_t>(0, stamps[0]) : 0;
-    // The k-th picture shown takes the k-th time: decode-order stamps (as AVI
-    // films with B-frames carry) and display-order stamps give the same slots,
-    // and the gaps of dropped frames stay where they are.
-    pictureSlot_.assign(order_.size(), 0);
-    for (int d = 0; d < int(order_.size()); ++d) pictureSlot_[size_t(d)] = int(stamps[size_t(d)] - origin);
 
     // The film ends with the last picture that holds data; a tail of broken
-    // packets (a film cut off) is no part of it.
-    int lastSlot = -1;
+    // packets (a film cut off) is no part of it. The k-th picture shown takes
+    // the k-th time: decode-order stamps (as AVI films with B-frames carry) and
+    // display-order stamps give the same slots, and the gaps of dropped frames
+    // stay where they are.
+    int64_t lastSlot = -1;
     for (int d = 0; d < int(order_.size()); ++d)
-        if (packets_[size_t(order_[size_t(d)])].usable) lastSlot = std::max(lastSlot, pictureSlot_[size_t(d)]);
-    slotPicture_.assign(size_t(lastSlot + 1), -1);
-    for (int d = 0, s = 0; s <= lastSlot; ++s) {
+        if (packets_[size_t(order_[size_t(d)])].usable) lastSlot = std::max(lastSlot, stamps[size_t(d)] - origin);
+    const int64_t slots = lastSlot + 1;
+    const SlotCount fit = slots > int64_t(core::kMaxPositionsPerFrame) * std::max(n, 1) ? SlotCount::FarBeyondPackets
+                          : slots > core::kMaxFilmLength                                ? SlotCount::BeyondPositionBar
+                                                                                        : SlotCount::Fits;
+    pictureSlot_.assign(order_.size(), 0);
+    slotPicture_.clear();
+    if (fit != SlotCount::Fits) {
+        seekPoints_.clear();
+        return fit;
+    }
+    for (int d = 0; d < int(order_.size()); ++d)
+        pictureSlot_[size_t(d)] = int(std::min(stamps[size_t(d)] - origin, slots));
+    slotPicture_.assign(size_t(slots), -1);
+    for (int d = 0, s = 0; s < int(slots); ++s) {
         while (d < int(order_.size()) && pictureSlot_[size_t(d)] <= s) ++d;
         slotPicture_[size_t(s)] = d - 1;
     }
@@ -114,11 +128,12 @@ void FilmIndex::Build(DisplayOrdering ordering, bool trustContainerKeys) {
     }
     std::sort(seekPoints_.begin(), seekPoints_.end(),
               [](const SeekPoint& a, const SeekPoint& b) { return a.picture < b.picture; });
+    return fit;
 }
 
-void FilmIndex::DropTail(int packets, DisplayOrdering ordering, bool trustContainerKeys) {
+SlotCount FilmIndex::DropTail(int packets, DisplayOrdering ordering, bool trustContainerKeys) {
     packets_.resize(size_t(std::max(0, Packets() - std::max(0, packets))));
-    Build(ordering, trustContainerKeys);
+    return Build(ordering, trustContainerKeys);
 }
 
 const FilmIndex::SeekPoint* FilmIndex::SeekPointFor(int picture, int packet) const {

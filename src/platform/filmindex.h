@@ -18,6 +18,8 @@ enum class PictureType { Unknown, Intra, Predicted, Bidirectional };
 
 struct IndexPacket {
     static constexpr int64_t kNoSlot = INT64_MIN;
+    // Stamps further from zero are taken as this far (far beyond any film).
+    static constexpr int64_t kMaxStampSlot = int64_t(1) << 60;
     int64_t slot = kNoSlot;      // the packet's time stamp in frame slots
     bool key = false;            // the container calls it a key frame
     bool usable = true;          // holds data read whole
@@ -37,6 +39,11 @@ enum class DisplayOrdering {
     PictureOrder,  // sorted by picture order count between refreshes
 };
 
+// Whether the slots the stamps name can be shown: a film has at most
+// core::kMaxPositionsPerFrame slots for each of its packets (more and its stamps
+// lie), and at most core::kMaxFilmLength (what the position bar shows).
+enum class SlotCount { Fits, FarBeyondPackets, BeyondPositionBar };
+
 class FilmIndex {
 public:
     struct SeekPoint {
@@ -49,11 +56,12 @@ public:
     void Add(const IndexPacket& p) { packets_.push_back(p); }
     // Builds display order, slots and seek points. With 'trustContainerKeys'
     // (codecs whose parser says nothing about keys) the container's key flag
-    // alone makes a seek point.
-    void Build(DisplayOrdering ordering, bool trustContainerKeys);
+    // alone makes a seek point. Slots that do not fit are not made: the film
+    // then has Length() 0.
+    SlotCount Build(DisplayOrdering ordering, bool trustContainerKeys);
     // Forgets the last packets of the film in decode order (a tail that cannot
     // be shown) and builds again.
-    void DropTail(int packets, DisplayOrdering ordering, bool trustContainerKeys);
+    SlotCount DropTail(int packets, DisplayOrdering ordering, bool trustContainerKeys);
 
     int Packets() const { return int(packets_.size()); }
     const IndexPacket& Packet(int i) const { return packets_[size_t(i)]; }
@@ -66,7 +74,7 @@ public:
     // Frame slots: Length() of them, each showing PictureAtSlot() (-1: none yet).
     int Length() const { return int(slotPicture_.size()); }
     int PictureAtSlot(int slot) const { return slotPicture_[size_t(slot)]; }
-    // The first slot a picture is shown at.
+    // The first slot a picture is shown at; Length() for one after the film's end.
     int SlotOfPicture(int picture) const { return pictureSlot_[size_t(picture)]; }
 
     // The latest seek point whose picture is shown at or before 'picture' and

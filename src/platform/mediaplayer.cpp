@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <new>
 
 #include "platform/filmdecoder.h"
 #include "platform/videodisplay.h"
@@ -19,8 +20,8 @@ MediaPlayer::~MediaPlayer() = default;
 
 bool MediaPlayer::Open(const QString& fileName, QString* error) {
     Close();
-    QString reason;
     lastErrorDetail_.clear();
+    FilmFailure failure;
     try {
         auto decoder = std::make_unique<FilmDecoder>();
         if (decoder->Open(QFile::encodeName(fileName).toStdString())) {
@@ -35,18 +36,26 @@ bool MediaPlayer::Open(const QString& fileName, QString* error) {
             emit PositionChanged(0);
             return true;
         }
-        const FilmFailure& failure = decoder->Failure();
-        reason = QString::fromStdString(FilmErrorText(failure.kind));
-        lastErrorDetail_ = QString::fromStdString(failure.detail);
-        if (!lastErrorDetail_.isEmpty() && qEnvironmentVariableIsSet("MOTRA_FFMPEG_LOG"))
-            qWarning("%s: %s", qPrintable(fileName), qPrintable(lastErrorDetail_));
+        failure = decoder->Failure();
+    } catch (const std::bad_alloc& e) {
+        failure = {FilmError::OutOfMemory, e.what()};
     } catch (const std::exception& e) {
-        reason = QString::fromLocal8Bit(e.what());
+        failure = {FilmError::Unexpected, e.what()};
     } catch (...) {
-        reason = QStringLiteral("Unbekannter Fehler.");
+        failure = {FilmError::Unexpected, {}};
     }
     decoder_.reset();
-    if (error) *error = QStringLiteral("Der Film kann nicht geöffnet werden: ") + reason;
+    fileName_.clear();
+    displayRect_ = QRect();
+    if (failure.kind == FilmError::None) failure.kind = FilmError::Unexpected;
+    // The user reads our own words; a library's (or the C++ library's) own
+    // text is for the log.
+    lastErrorDetail_ = QString::fromLocal8Bit(failure.detail.c_str());
+    if (!lastErrorDetail_.isEmpty() && qEnvironmentVariableIsSet("MOTRA_FFMPEG_LOG"))
+        qWarning("%s: %s", qPrintable(fileName), qPrintable(lastErrorDetail_));
+    if (error)
+        *error = QStringLiteral("Der Film kann nicht geöffnet werden: ") +
+                 QString::fromStdString(FilmErrorText(failure.kind));
     return false;
 }
 

@@ -28,7 +28,8 @@ public:
     bool Open(const QString& fileName, QString* error);
     void Close();
     bool IsOpen() const;
-    // FFmpeg's own words on the last failed Open() (for a log), or empty.
+    // FFmpeg's or the C++ library's own words on the last failed Open() (for a
+    // log only; the message for the user is German), or empty.
     QString LastErrorDetail() const { return lastErrorDetail_; }
     QString FileName() const;
 

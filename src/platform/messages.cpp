@@ -4,47 +4,64 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QWindow>
+#include <utility>
 
 namespace motra {
 namespace {
 DialogSink* gSink = nullptr;
 }
 
-void SetDialogSink(DialogSink* sink) { gSink = sink; }
+DialogSink* SetDialogSink(DialogSink* sink) { return std::exchange(gSink, sink); }
+
+namespace {
+
+QMessageBox::Icon IconOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Information: return QMessageBox::Information;
+        case MessageKind::Warning: return QMessageBox::Warning;
+        case MessageKind::Confirmation: return QMessageBox::Question;
+        case MessageKind::Plain: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Shows the box (over its parent) and gives the button pressed. To the desktop
+// the box belongs to all of the program's windows rather than to its parent
+// alone, and it stays on top as the video and result windows do: a desktop keeps
+// such a box in front of every window of the program, where a box of the main
+// window alone would open behind the video window during the calibration.
+QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, MessageKind kind,
+                                QMessageBox::StandardButtons buttons) {
+    QMessageBox box(parent);
+    box.setWindowTitle(QStringLiteral("Devir3"));
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setText(text);
+    box.setIcon(IconOf(kind));
+    box.setStandardButtons(buttons);
+    box.winId();
+    if (QWindow* w = box.windowHandle()) w->setTransientParent(nullptr);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
 
 void ShowMessage(QWidget* parent, const QString& text, MessageKind kind) {
     if (gSink) {
         if (gSink->message) gSink->message(text);
         return;
     }
-    QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("Devir3"));
-    box.setText(text);
-    box.setIcon(kind == MessageKind::Information ? QMessageBox::Information
-                : kind == MessageKind::Warning   ? QMessageBox::Warning
-                                                 : QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    Ask(parent, text, kind, QMessageBox::Ok);
 }
 
 bool AskYesNo(QWidget* parent, const QString& text, MessageKind kind) {
     if (gSink) return gSink->question ? gSink->question(text) : false;
-    QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("Devir3"));
-    box.setText(text);
-    box.setIcon(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Question);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return Ask(parent, text, kind, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool AskYesAbort(QWidget* parent, const QString& text) {
     if (gSink) return gSink->question ? gSink->question(text) : false;
-    QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("Devir3"));
-    box.setText(text);
-    box.setIcon(QMessageBox::Information);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Abort);
-    return box.exec() == QMessageBox::Yes;
+    return Ask(parent, text, MessageKind::Information, QMessageBox::Yes | QMessageBox::Abort) == QMessageBox::Yes;
 }
 
 QString ChooseOpenFile(QWidget* parent, const QString& filter) {

@@ -86,18 +86,23 @@ void CreateForms() {
     Form9 = new TForm9();
     Form10 = new TForm10();
     for (QWidget* w : OtherWindows()) AttachToMainWindow(w);
+    // The manual panel belongs to the overlay: a desktop keeps a window in front of
+    // the one it belongs to, also when that one fills the screen and is active (as
+    // the overlay is after every click on it), where "stay on top" alone loses.
+    Form6->setParent(Form7, Form6->windowFlags());
 }
 
 void DestroyForms() {
     // The player draws into the video window: take it away before the window goes.
     if (Form1) Form1->MediaPlayer1->SetDisplay(nullptr);
     gHiddenWithMainWindow.clear();
-    // The other windows are Form1's children: they go first, each on its own.
+    // The other windows are Form1's children (the manual panel the overlay's): they
+    // go first, each on its own, a child before its parent.
     delete Form10;
     delete Form9;
     delete Form8;
-    delete Form7;
     delete Form6;
+    delete Form7;
     delete Form5;
     delete Form4;
     delete Form3;

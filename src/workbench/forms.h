@@ -32,8 +32,9 @@ void DestroyForms();
 
 // How every other window belongs to the main window (CreateForms applies it to
 // Form3 ... Form10, so a window added there follows it without further code):
-// - each is a window of its own whose parent is Form1, so the desktop keeps it with
-//   the main window (transient for it) and it never outlives the program;
+// - each is a window of its own whose parent is Form1, so it goes with the main
+//   window and never outlives the program; the manual panel's parent is the
+//   overlay instead (a dialog of it), so the desktop keeps the panel in front of it;
 // - it is hidden while the main window is minimised and comes back with it, so an
 //   always-on-top window never floats above other programs meanwhile;
 // - closing the main window ends the program: every window goes, every wait loop

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -74,11 +75,27 @@ void TForm10::FormCreate() {
     // Every text but the film control panel's covers the example picture; that
     // one starts just below it. Each is nearly as high as the window.
     for (int n = 1; n <= core::kHilfetexte; ++n) {
-        const int top = core::HilfetextOben(static_cast<core::Hilfetext>(n));
+        const auto text = static_cast<core::Hilfetext>(n);
+        const int top = core::HilfetextOben(text);
         Memo(n)->setGeometry(0, top, core::kHilfetextBreite, core::kHilfeClientHoehe - top - 2);
+        SchriftEinpassen(Memo(n), core::HilfeKnopfzeile(text) - top);
     }
     BitBtn1->raise();
     BitBtn2->raise();
+}
+
+// The button row's place was chosen for one font's line height; a desktop whose
+// Arial stand-in sets lines higher would push the words under the buttons, so the
+// text gives up a pixel of size at a time until it ends above them.
+void TForm10::SchriftEinpassen(QTextEdit* m, int raum) {
+    QTextDocument* doc = m->document();
+    doc->setTextWidth(m->width() - 2 * m->frameWidth());
+    QFont f = m->font();
+    while (f.pixelSize() > kKleinsteSchrift && m->frameWidth() + doc->size().height() > raum) {
+        f.setPixelSize(f.pixelSize() - 1);
+        m->setFont(f);
+        doc->setDefaultFont(f);
+    }
 }
 
 void TForm10::Memosanaus(QObject* Sender) {

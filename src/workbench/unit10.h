@@ -51,6 +51,8 @@ public:
     QPushButton* BitBtn2 = nullptr;
 
 private:
+    static constexpr int kKleinsteSchrift = 9;  // smaller would no longer read well
+    static void SchriftEinpassen(QTextEdit* m, int raum);
     std::array<QTextEdit*, motra::core::kHilfetexte> memos_{};
     motra::core::Hilfetext angezeigt_ = motra::core::Hilfetext::Keiner;
 };

@@ -62,7 +62,7 @@ bool TForm1::Eichklickabwarten(int schritt, int cursorSlot, int& punktX) {
     punktX = -1;
     const QRect g = Form3->frameGeometry();
     const core::Bereich r = core::EichklickRahmen(g.x(), g.y(), g.width(), g.height());
-    motra::CursorClipGuard clip(motra::RectFromEdges(r.Links, r.Oben, r.Rechts, r.Unten));
+    motra::CursorClipGuard clip(motra::RectFromEdges(r.Links, r.Oben, r.Rechts, r.Unten), Form3);
     // A video window that goes away (another film loaded meanwhile) cannot be clicked.
     const bool geklickt = motra::WarteBis([&] { return punktX != -1 || !Form3->isVisible(); }) && punktX != -1;
     motra::SetScreenCursorDefault();

@@ -58,7 +58,8 @@ void TForm1::Film_LadenClick() {
     PlaceMarkersForRange();
     Bildnummer();
     Label9->setText(QString::fromStdString(core::RangeLabel(0, FilmLength())));
-    SpinEdit1->SetValue(core::kDefaultFrameRate);
+    // The film's own rate; the user may still type another (a slow-motion film).
+    SpinEdit1->SetValue(core::FrameRateForFilm(MediaPlayer1->FrameRate()));
     setWindowTitle(QString::fromStdString(core::MainCaptionForFilm(Filmname.toStdString())));
 }
 
@@ -102,7 +103,8 @@ bool TForm1::Videoabmessungen() {
 }
 
 // A film that could not be opened leaves nothing half open: no film, no panels
-// that act on one.
+// that act on one. The window is back at its start screen: the start picture with
+// its "Film Laden" button, the menus that need a film disabled.
 void TForm1::ResetToNoFilm() {
     MediaPlayer1->Close();
     Timer1->stop();
@@ -113,6 +115,12 @@ void TForm1::ResetToNoFilm() {
     Label10->hide();
     Panel2->hide();
     Image1->show();
+    Film_Laden->show();
+    Film_Laden->setEnabled(true);
+    for (QMenu* m : {MenueAnzeige, MenueAnalyse, MenueAuswertung}) {
+        m->setEnabled(false);
+        m->menuAction()->setEnabled(false);
+    }
     Filmname.clear();
     Videobreite = Videohoehe = 0;
     setWindowTitle(QStringLiteral("Devir3.64 ohneLog"));

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "platform/menustyle.h"
 #include "workbench/unit1.h"
 
 namespace {
@@ -85,6 +86,8 @@ void TForm1::BuildSettingsMenus() {
     MenueAnzeigeMittelpunktKreuz->setIcon(CrossPicture());
     MenueAnzeigeMittelpunktPunkt = CheckItem(MenueSuchergebnisanzeige, QStringLiteral("Mittelpunkt Punkt"), false);
     MenueAnzeigeMittelpunktPunkt->setIcon(DotPicture());
+    // Ticked items with a picture show the tick as well.
+    motra::ShowTickAndPicture(MenueSuchergebnisanzeige);
     MenueHintergrund = new QAction(QStringLiteral("&Hintergrund"), MenueAnzeige);
     MenueHintergrund->setCheckable(true);
     MenueHintergrund->setChecked(false);

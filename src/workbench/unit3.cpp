@@ -13,6 +13,9 @@ TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Form3"));
     setObjectName(QStringLiteral("Form3"));
+    // The program shows and moves this window itself; the keyboard stays with the
+    // main window until the user clicks here (a key here aborts an analysis).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ButtonFace());
     setPalette(pal);

@@ -70,7 +70,8 @@ void TForm3::Rahmenbereit() {
     Form1->suchbereicheinschraenken->setEnabled(false);
     motra::SetScreenCursor(Qt::CrossCursor);
     const QRect g = frameGeometry();
-    motra::CursorClip::Confine(motra::RectFromEdges(g.left(), g.top(), g.left() + g.width(), g.top() + g.height()));
+    motra::CursorClip::Confine(motra::RectFromEdges(g.left(), g.top(), g.left() + g.width(), g.top() + g.height()),
+                               this);
 }
 
 void TForm3::Rahmenabbrechen() {

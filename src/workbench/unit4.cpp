@@ -9,6 +9,9 @@ bool Abbruch = false;
 TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Suchergebnisse"));
+    // Shown by the analyses; the keyboard stays with the main window until the user
+    // clicks here (a key here aborts an analysis).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);

@@ -64,7 +64,7 @@ std::optional<double> TForm5::Laengeabfragen(bool zeigerHalten) {
     if (zeigerHalten) {
         const QRect g = frameGeometry();
         const core::Bereich r = core::LaengeneingabeRahmen(g.x(), g.y(), g.width(), g.height());
-        clip.emplace(motra::RectFromEdges(r.Links, r.Oben, r.Rechts, r.Unten));
+        clip.emplace(motra::RectFromEdges(r.Links, r.Oben, r.Rechts, r.Unten), this);
     }
     Streckenlaenge = 0.0;
     const bool typed = motra::WarteBis([this] { return Streckenlaenge != 0.0; });

@@ -77,7 +77,7 @@ QLabel* MakeImage(QWidget* parent, QRect geometry, const QPixmap& picture, const
 }  // namespace
 
 TForm6::TForm6(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Manuell"));
@@ -153,6 +153,9 @@ TForm6::TForm6(QWidget* parent)
         l->setFont(f);
         l->adjustSize();
     }
+    // In the screen's top-left corner rather than where a desktop puts a dialog of
+    // the overlay (its middle, over the film); where the user moves it, it stays.
+    move(0, 0);
     FormCreate();
 }
 

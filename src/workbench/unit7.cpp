@@ -43,6 +43,8 @@ void TForm7::FormCreate() {
 
 QRect TForm7::Zeigen(QSize filmGroesse) {
     film_ = filmGroesse;
+    // Until the pointer is over the picture there are no coordinates to show.
+    KoordinatenLeeren();
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (s) setGeometry(s->geometry());
     showFullScreen();
@@ -113,7 +115,7 @@ void TForm7::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
     }
     if (Form6->Eichschritt != 0) motra::WartenPruefen();
     if (!KalibrierungGefragt) {
-        if (motra::AskYesNo(this, QString::fromUtf8(core::kFrageZuerstKalibrieren), motra::MessageKind::Plain)) {
+        if (motra::AskYesNo(this, QString::fromUtf8(core::kFrageZuerstKalibrieren), motra::MessageKind::Confirmation)) {
             Form6->kalibrierenBtn->click();
         } else {
             KalibrierungGefragt = true;
@@ -146,10 +148,27 @@ void TForm7::zeileinsmemomanuell(int X, int Y) {
 
 void TForm7::FormMouseMove(int X, int Y) {
     if (!Form1 || !Form6) return;
-    const core::Zeigertexte z =
-        core::Zeigerkoordinaten(X - bild_.x(), Y - bild_.y(), Form1->Eichfaktor, Form1->Nullpunkt);
+    // Only a point a click would record has coordinates; over the border, none.
+    const auto punkt = core::Bildpunkt({bild_.x(), bild_.y(), bild_.width(), bild_.height()}, X, Y);
+    if (!punkt) {
+        KoordinatenLeeren();
+        return;
+    }
+    const core::Zeigertexte z = core::Zeigerkoordinaten(punkt->x, punkt->y, Form1->Eichfaktor, Form1->Nullpunkt);
     Form6->Label8->setText(QString::fromStdString(z.x));
     Form6->Label9->setText(QString::fromStdString(z.y));
+}
+
+void TForm7::KoordinatenLeeren() {
+    if (!Form6) return;
+    Form6->Label8->clear();
+    Form6->Label9->clear();
+}
+
+void TForm7::leaveEvent(QEvent* e) {
+    // The pointer went to the panel or off the screen: it is over no picture pixel.
+    KoordinatenLeeren();
+    QWidget::leaveEvent(e);
 }
 
 void TForm7::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {

@@ -49,9 +49,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 
 private:
     void Einpassen();
+    // Empties the panel's coordinates: the pointer is over no picture pixel.
+    void KoordinatenLeeren();
     QSize film_;
     QRect bild_;
 };

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -143,6 +144,9 @@ private slots:
         Form1->Eichfaktor = 1.0;
         Form1->EvalEichfaktor = 1.0;
         Form1->Nullpunkt = {0, 240};
+        // A 320 x 240 film, shown at its size.
+        Form1->Videobreite = 320;
+        Form1->Videohoehe = 240;
         Form3->SetClientSize(320, 240);
     }
 
@@ -285,6 +289,42 @@ private slots:
         QCOMPARE(links.Increment(), increment);
         QCOMPARE(unten.Title(), QStringLiteral("x /Pixel"));
         QCOMPARE(links.Title(), QStringLiteral("y /Pixel"));
+    }
+
+    // After the run of a film taller than 288 lines the video window is back at
+    // 384 x 288, but the positions are in the film's pixels: the range spans the film.
+    void xyRangeSpansTheFilmNotTheWindow_data() {
+        QTest::addColumn<double>("faktor");
+        QTest::addColumn<QString>("yKopf");
+        QTest::newRow("pixels") << 1.0 << "Y1 /Pixel";
+        QTest::newRow("metres") << 0.005 << "Y1 /m";
+    }
+    void xyRangeSpansTheFilmNotTheWindow() {
+        QFETCH(double, faktor);
+        QFETCH(QString, yKopf);
+        Form1->Videobreite = 640;
+        Form1->Videohoehe = 480;
+        Form3->SetClientSize(384, 288);
+        Form1->Nullpunkt = {0, 480};
+        Form1->Eichfaktor = faktor;
+        // A parabola reaching the film's far right and its lower part.
+        Messtabelle(
+            yKopf.toUtf8().constData(),
+            {{"0", QByteArray::number(20 * faktor).constData(), QByteArray::number(200 * faktor).constData()},
+             {"0.04", QByteArray::number(320 * faktor).constData(), QByteArray::number(470 * faktor).constData()},
+             {"0.08", QByteArray::number(630 * faktor).constData(), QByteArray::number(10 * faktor).constData()}});
+        Auswertung();
+        const motra::ChartAxis& unten = Form8->Diagramm->BottomAxis();
+        const motra::ChartAxis& links = Form8->Diagramm->LeftAxis();
+        QVERIFY(!unten.Automatic() && !links.Automatic());
+        QVERIFY(qAbs(unten.Minimum()) < 1e-12);
+        QVERIFY(qAbs(unten.Maximum() - 640 * faktor) < 1e-9);
+        QVERIFY(qAbs(links.Minimum() - (-1) * faktor) < 1e-9);
+        QVERIFY(qAbs(links.Maximum() - 479 * faktor) < 1e-9);
+        for (const QPointF& p : PunkteVon(Form8->Series3)) {
+            QVERIFY(p.x() >= unten.Minimum() && p.x() <= unten.Maximum());
+            QVERIFY(p.y() >= links.Minimum() && p.y() <= links.Maximum());
+        }
     }
 
     void negativeFactorFallsBackToAutomatic() {
@@ -460,14 +500,62 @@ private slots:
         QVERIFY(Form8->Menue1dim->menuAction()->isEnabled());
         QVERIFY(Form8->XY->isChecked());
         QCOMPARE(Form8->Series3->Count(), 9);
-        Form1->EvalEichfaktor = 0.01;
         Form8->Phasenraum1->trigger();
         QVERIFY(Form8->xvx->isChecked());
-        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("v_x /(m/s)"));
-        QCOMPARE(Form8->Diagramm->BottomAxis().Title(), QStringLiteral("x / m"));
+        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
         // Choosing the view shown does nothing.
         Form8->Phasenraum1->trigger();
         QVERIFY(Form8->Phasenraum1->isChecked());
+    }
+
+    // The titles follow the table's own header, not the calibration factor kept by the
+    // evaluation: a table opened in metres after start, or one in pixels opened after a
+    // calibration, is titled in its own unit.
+    void phaseTitlesFollowTheTablesUnit_data() {
+        QTest::addColumn<QString>("yKopf");
+        QTest::addColumn<double>("evalFaktor");
+        QTest::addColumn<bool>("pixel");
+        QTest::newRow("metres, factor still 1") << "y/(m)" << 1.0 << false;
+        QTest::newRow("pixels after a calibration") << "y/(Pixel)" << 0.004 << true;
+        QTest::newRow("pixels, uncalibrated") << "Y1 /Pixel" << 1.0 << true;
+        QTest::newRow("metres, calibrated") << "Y1 /m" << 0.004 << false;
+    }
+    void phaseTitlesFollowTheTablesUnit() {
+        QFETCH(QString, yKopf);
+        QFETCH(double, evalFaktor);
+        QFETCH(bool, pixel);
+        Form1->EvalEichfaktor = evalFaktor;
+        Messtabelle(yKopf.toUtf8().constData(),
+                    {{"0", "1", "2"}, {"0.04", "2", "3"}, {"0.08", "4", "3.5"}, {"0.12", "7", "3.7"}});
+        Form1->Auswertungsquelle = 0;
+        Form1->DiagrammBtnClick(Form8);  // as after opening a data table
+        QVERIFY(Form8->isVisible());
+        Form8->Phasenraum1->trigger();
+        const struct {
+            const char* knopf;
+            const char* linksPixel;
+            const char* linksMeter;
+            const char* untenPixel;
+            const char* untenMeter;
+        } plots[] = {
+            {"xvx", "v_x /(Pixel/s)", "v_x /(m/s)", "x / Pixel", "x / m"},
+            {"yvy", "v_y /(Pixel/s)", "v_y /(m/s)", "y / Pixel", "y / m"},
+            {"va", "a /(Pixel/s^2)", "a /(m/s^2)", "v /(Pixel/s)", "v /(m/s)"},
+            {"vxax", "a_x /(Pixel/s^2)", "a_x /(m/s^2)", "v_x /(Pixel/s)", "v_x /(m/s)"},
+            {"vyay", "a_y /(Pixel/s^2)", "a_y /(m/s^2)", "v_y /(Pixel/s)", "v_y /(m/s)"},
+        };
+        for (const auto& p : plots) {
+            QRadioButton* b = Knopf(QString::fromLatin1(p.knopf));
+            if (!b->isChecked()) QTest::mouseClick(b, Qt::LeftButton);
+            QVERIFY(b->isChecked());
+            QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QString::fromUtf8(pixel ? p.linksPixel : p.linksMeter));
+            QCOMPARE(Form8->Diagramm->BottomAxis().Title(), QString::fromUtf8(pixel ? p.untenPixel : p.untenMeter));
+        }
+        // The time diagrams agree.
+        Form8->Normalraum1->trigger();
+        QTest::mouseClick(Form8->vxt, Qt::LeftButton);
+        QCOMPARE(Form8->Diagramm->LeftAxis().Title(),
+                 pixel ? QStringLiteral("v_x / (Pixel/s)") : QStringLiteral("v_x / (m/s)"));
     }
 
     void phaseSpaceRedrawKeepsThePhasePlot() {
@@ -508,6 +596,76 @@ private slots:
         }
         QVERIFY(Form8->tabelle1v->Cell(3, 2).startsWith(QLatin1Char('-')));
         QCOMPARE(Form8->tabelle1v->Cell(3, 2), QStringLiteral("-135.49425"));
+    }
+
+    void everyColumnAndHeaderShowsWhole_data() {
+        QTest::addColumn<QString>("yKopf");
+        QTest::newRow("pixels") << "Y1 /Pixel";
+        QTest::newRow("metres") << "Y1 /m";
+    }
+    void everyColumnAndHeaderShowsWhole() {
+        QFETCH(QString, yKopf);
+        // Times past ten seconds give the longest intervals; values with five decimals;
+        // more rows than the box shows, so that it scrolls down as well.
+        motra::TStringGrid* t = Form1->tabelle1;
+        const int n = 16;
+        t->ClearCells();
+        t->SetRowCount(n + 1);
+        t->SetCell(0, 0, QStringLiteral("Zeit /s"));
+        t->SetCell(1, 0, QString(yKopf).replace(QLatin1Char('Y'), QLatin1Char('X')));
+        t->SetCell(2, 0, yKopf);
+        for (int r = 1; r <= n; ++r) {
+            t->SetCell(0, r, QString::number(10.04 + 0.04 * r, 'f', 3));
+            t->SetCell(1, r, QString::number(-123.45678 + 5.31 * r * r, 'f', 5));
+            t->SetCell(2, r, QString::number(300.54321 - 4.87 * r, 'f', 5));
+        }
+        Form1->SpinEdit1->SetValue(25);
+        Auswertung();
+        QCoreApplication::processEvents();
+        int rechtsVorher = 0;
+        for (motra::TStringGrid* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a}) {
+            QVERIFY(g->isVisible());
+            QHeaderView* kopf = g->horizontalHeader();
+            int summe = 0;
+            for (int c = 0; c < g->ColCount(); ++c) {
+                const QString wo = g->objectName() + QLatin1Char(' ') + g->Cell(c, 0);
+                // The header section needs no more than its column gives it...
+                QVERIFY2(kopf->sectionSizeHint(c) <= g->columnWidth(c),
+                         qPrintable(wo + QStringLiteral(": header needs %1, column %2")
+                                             .arg(kopf->sectionSizeHint(c))
+                                             .arg(g->columnWidth(c))));
+                // ... nor does any cell of it.
+                const QAbstractItemView* ansicht = g;  // where the hint is public
+                QVERIFY2(ansicht->sizeHintForColumn(c) <= g->columnWidth(c),
+                         qPrintable(wo + QStringLiteral(": cells need %1, column %2")
+                                             .arg(ansicht->sizeHintForColumn(c))
+                                             .arg(g->columnWidth(c))));
+                summe += g->columnWidth(c);
+            }
+            // The grid shows all its columns, and no grid covers the one before it.
+            QVERIFY2(summe <= g->width(), qPrintable(g->objectName()));
+            QCOMPARE(kopf->sectionViewportPosition(g->ColCount() - 1) + g->columnWidth(g->ColCount() - 1), summe);
+            QVERIFY(g->x() >= rechtsVorher);
+            rechtsVorher = g->geometry().right() + 1;
+        }
+        // The box holds all three grids: where the window has the room it shows them
+        // whole, in a narrower window it scrolls to the last column.
+        QVERIFY(Form8->ScrollBox1->widget()->width() >= rechtsVorher);
+        Form8->showNormal();
+        QScrollBar* quer = Form8->ScrollBox1->horizontalScrollBar();
+        Form8->resize(1400, Form8->height());
+        QTRY_COMPARE(Form8->width(), 1400);
+        QCOMPARE(quer->maximum(), 0);
+        Form8->resize(800, Form8->height());
+        QTRY_COMPARE(Form8->width(), 800);
+        QVERIFY(quer->maximum() > 0);
+        quer->setValue(quer->maximum());
+        QWidget* sicht = Form8->ScrollBox1->viewport();
+        const QPoint rechts = Form8->tabelle1a->mapTo(sicht, QPoint(Form8->tabelle1a->width() - 1, 0));
+        QVERIFY2(rechts.x() < sicht->width(), qPrintable(QString::number(rechts.x())));
+        QVERIFY(Form8->grab().save(Bildordner() + QStringLiteral("/tables-") + QTest::currentDataTag() +
+                                   QStringLiteral(".png")));
+        Form8->showMaximized();
     }
 
     void tablesFillTheRoomBelowTheChart() {
@@ -600,6 +758,50 @@ private slots:
         QTest::mouseDClick(c->Plot(), Qt::LeftButton, {}, c->PixelOf(0.05, 0.25));
         QVERIFY(!c->Zoomed());
         VergleichePunkte(PunkteVon(Form8->Series1), {{0, 0.2}, {0.04, 0.3}, {0.12, 0.1}});
+    }
+
+    // A free fall filmed at 60 frames/s, loaded and analysed with nothing typed into
+    // "Bilder/s": the evaluation's mean ay is g. The disc stands at y = 26 + f² pixels
+    // in frame f, a fall under g = 9.81 m/s² for 7200 / 9.81 pixels a metre, so every
+    // position is a whole pixel and the calibration is that scale.
+    void freeFallAt60FramesPerSecondGivesG() {
+        motra::fixtures::FixtureSpec s;
+        s.codec = "ffv1";  // exact colours
+        s.width = 320;
+        s.height = 240;
+        s.fps = 60;
+        s.frames = 15;
+        s.radius = 6;
+        s.r = 220;
+        s.g = 30;
+        s.b = 30;
+        s.centre = [](int f) { return std::pair<int, int>{160, 26 + f * f}; };
+        const QString film = MakeFilm(wb->Dir(), QStringLiteral("freefall60.avi"), s);
+        QVERIFY(!film.isEmpty());
+        LoadFilm(*wb, film);
+        QVERIFY(wb->messages.isEmpty());
+        QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
+        Form1->Eichfaktor = 9.81 / 7200.0;  // metres per pixel, as the ruler's calibration gives it
+        for (auto [feld, wert] : {std::pair{Form1->Edit1, "220"}, {Form1->Edit2, "30"}, {Form1->Edit3, "30"}}) {
+            feld->setFocus();
+            feld->selectAll();
+            QTest::keyClicks(feld, QString::fromLatin1(wert));
+        }
+        QTest::mouseClick(Form1->FilmAnalyseBtn, Qt::LeftButton);
+        QVERIFY2(wb->messages.isEmpty(), qPrintable(wb->messages.join(QLatin1Char('|'))));
+        QCOMPARE(Form1->tabelle1->Cell(2, 0), QStringLiteral("Y1 /m"));
+        Auswertung();
+        QVERIFY(Form8->isVisible());
+        double summe = 0;
+        int n = 0;
+        for (int r = 1; r < Form8->tabelle1a->RowCount(); ++r) {
+            if (Form8->tabelle1a->Cell(3, r).isEmpty()) continue;
+            summe += Form8->tabelle1a->Cell(3, r).toDouble();
+            ++n;
+        }
+        QCOMPARE(n, 13);
+        const double ay = summe / n;
+        QVERIFY2(qAbs(ay + 9.81) < 0.2, qPrintable(QStringLiteral("mean ay %1 m/s²").arg(ay)));
     }
 
     void screenshotsOfEveryDiagram() {

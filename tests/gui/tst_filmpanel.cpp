@@ -1,9 +1,12 @@
 // The film control panel: range markers dragged with the mouse, the start and end
 // buttons, stepping, the frame-rate field and the playback of the analysed range.
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include "guitestsupport.h"
@@ -238,11 +241,14 @@ private slots:
         QTest::addColumn<bool>("beep");
         QTest::addColumn<bool>("focusLeft");
         const int none = Qt::NoModifier;
-        QTest::newRow("Delete before the last digit") << "25" << 1 << int(Qt::Key_Delete) << "\x7f" << none << "2" << false << false;
-        QTest::newRow("Delete of the only digit leaves 1") << "7" << 0 << int(Qt::Key_Delete) << "\x7f" << none << "1" << false << false;
+        QTest::newRow("Delete before the last digit")
+            << "25" << 1 << int(Qt::Key_Delete) << "\x7f" << none << "2" << false << false;
+        QTest::newRow("Delete of the only digit leaves 1")
+            << "7" << 0 << int(Qt::Key_Delete) << "\x7f" << none << "1" << false << false;
         QTest::newRow("Backspace") << "25" << 2 << int(Qt::Key_Backspace) << "\b" << none << "2" << false << false;
         QTest::newRow("Tab clamps 1200") << "1200" << 4 << int(Qt::Key_Tab) << "\t" << none << "999" << false << true;
-        QTest::newRow("Shift+Tab clamps 0") << "0" << 1 << int(Qt::Key_Backtab) << "\t" << int(Qt::ShiftModifier) << "1" << false << true;
+        QTest::newRow("Shift+Tab clamps 0")
+            << "0" << 1 << int(Qt::Key_Backtab) << "\t" << int(Qt::ShiftModifier) << "1" << false << true;
         QTest::newRow("Tab keeps 30") << "30" << 2 << int(Qt::Key_Tab) << "\t" << none << "30" << false << true;
         QTest::newRow("Home then a digit") << "5" << 1 << int(Qt::Key_Home) << "" << none << "5" << false << false;
         QTest::newRow("a letter is refused") << "25" << 2 << int(Qt::Key_A) << "a" << none << "25" << true << false;
@@ -417,7 +423,8 @@ private slots:
         Form1->Filmtrackbar->SetPosition(6);
         QTest::mouseClick(Form1->SpeedButton6, Qt::LeftButton);
         bool stopShown = false;
-        QTimer::singleShot(0, [&] { stopShown = Form1->SpeedButton1->isVisible() && !Form1->SpeedButton2->isVisible(); });
+        QTimer::singleShot(0,
+                           [&] { stopShown = Form1->SpeedButton1->isVisible() && !Form1->SpeedButton2->isVisible(); });
         QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
         QVERIFY(stopShown);
         QCOMPARE(Form1->MediaPlayer1->Position(), 6);
@@ -426,6 +433,111 @@ private slots:
         QCOMPARE(Form1->Label1->text(), QStringLiteral("6/30"));
         QVERIFY(Form1->SpeedButton2->isVisible());
         QVERIFY(!Form1->SpeedButton1->isVisible());
+    }
+
+    // "Bilder/s" takes the film's own rate at every load, rounded to a whole number;
+    // the user may still type another, until the next load.
+    void frameRateFollowsTheFilm_data() {
+        QTest::addColumn<double>("fps");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("60") << 60.0 << "60";
+        QTest::newRow("30") << 30.0 << "30";
+        QTest::newRow("12.5 rounds up") << 12.5 << "13";
+        QTest::newRow("29.97") << 29.97 << "30";
+        QTest::newRow("25") << 25.0 << "25";
+    }
+    void frameRateFollowsTheFilm() {
+        QFETCH(double, fps);
+        QFETCH(QString, shown);
+        fx::FixtureSpec s = SmallFilmSpec(8);
+        s.fps = fps;
+        const QString film = MakeFilm(wb->Dir(), QStringLiteral("rate%1.avi").arg(QTest::currentDataTag()), s);
+        QVERIFY(!film.isEmpty());
+        LoadFilm(*wb, film);
+        QVERIFY(wb->messages.isEmpty());
+        QCOMPARE(Form1->SpinEdit1->Text(), shown);
+        QCOMPARE(Form1->Bildrate(), shown.toInt());
+        // A slow-motion film stored at this rate but shot at 240: the user types it.
+        Form1->SpinEdit1->SetText(QStringLiteral("240"));
+        QCOMPARE(Form1->Bildrate(), 240);
+        LoadFilm(*wb, QString());  // cancelled: the same film again, with its own rate
+        QCOMPARE(Form1->SpinEdit1->Text(), shown);
+        // The field keeps its hint.
+        QVERIFY(Form1->SpinEdit1->toolTip().startsWith(QStringLiteral("Bitte geben Sie hier an")));
+    }
+
+    // The stretch is paced by the clock: frame k at the start + k / rate, every frame
+    // shown, the end frame for its frame's time too.
+    void playbackKeepsTheRate() {
+        Load(30);
+        Form1->Filmtrackbar->SetPosition(20);
+        QTest::mouseClick(Form1->SpeedButton6, Qt::LeftButton);
+        QCOMPARE(Form1->Image3->Tag, 20);
+        Form1->SpinEdit1->SetValue(50);   // 20 ms a frame
+        QList<QPair<int, qint64>> shown;  // frame, ms after the click
+        QElapsedTimer t;
+        const QMetaObject::Connection c =
+            connect(Form1->MediaPlayer1, &motra::MediaPlayer::PositionChanged, this, [&](int p) {
+                if (shown.isEmpty() || shown.last().first != p) shown << qMakePair(p, t.elapsed());
+            });
+        t.start();
+        QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
+        const qint64 took = t.elapsed();
+        disconnect(c);
+        QList<int> frames;
+        for (const auto& f : shown) frames << f.first;
+        QList<int> expected;
+        for (int k = 0; k <= 20; ++k) expected << k;
+        QCOMPARE(frames, expected);
+        // No frame comes before its time (a millisecond of tick rounding allowed)...
+        for (const auto& [frame, at] : shown)
+            QVERIFY2(at >= frame * 20 - 1, qPrintable(QStringLiteral("frame %1 at %2 ms").arg(frame).arg(at)));
+        // ... and the whole stretch takes 21 frames' time, the end frame's included.
+        QVERIFY2(took >= 420 - 1 && took < 420 + 250, qPrintable(QString::number(took)));
+        QCOMPARE(Form1->MediaPlayer1->Position(), 20);
+        QVERIFY(Form1->SpeedButton2->isVisible());
+    }
+
+    // A film that cannot be opened leaves the start screen of program start, the
+    // "Film Laden" button included, whether the film came through the button or the menu.
+    void afterAFailedOpenTheStartScreenIsBack_data() {
+        QTest::addColumn<bool>("filmBefore");
+        QTest::newRow("the first film") << false;
+        QTest::newRow("after another film, from the menu") << true;
+    }
+    void afterAFailedOpenTheStartScreenIsBack() {
+        QFETCH(bool, filmBefore);
+        const std::string kaputt = (wb->Dir() + "/kaputt.avi").toStdString();
+        QVERIFY(fx::WriteRandomBytes(kaputt, 20000, 3));
+        if (filmBefore) {
+            Load(30);
+            QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
+            QVERIFY(Form1->MenueAnalyse->menuAction()->isEnabled());
+            LoadFilm(*wb, QString::fromStdString(kaputt));
+        } else {
+            // No film: the start picture with its button, as at program start.
+            LoadFilm(*wb, QString::fromStdString(kaputt));
+            wb->messages.clear();
+            QVERIFY(Form1->Film_Laden->isVisible());
+            wb->openAnswers << QString::fromStdString(kaputt);
+            QTest::mouseClick(Form1->Film_Laden, Qt::LeftButton);
+        }
+        QCOMPARE(wb->messages.size(), 1);
+        wb->messages.clear();
+        QVERIFY(!Form1->MediaPlayer1->IsOpen());
+        QVERIFY(Form1->Image1->isVisible());
+        QVERIFY(Form1->Film_Laden->isVisible() && Form1->Film_Laden->isEnabled());
+        QWidget* c = Form1->centralWidget();
+        QCOMPARE(c->childAt(Form1->Film_Laden->geometry().center()), Form1->Film_Laden);
+        QVERIFY(!Form1->Panel1->isVisible() && !Form1->Panel2->isVisible());
+        for (QMenu* m : {Form1->MenueAnzeige, Form1->MenueAnalyse, Form1->MenueAuswertung})
+            QVERIFY(!m->menuAction()->isEnabled());
+        // The button loads a film as at program start.
+        wb->openAnswers << films[30];
+        QTest::mouseClick(Form1->Film_Laden, Qt::LeftButton);
+        QVERIFY(wb->messages.isEmpty());
+        QVERIFY(Form1->MediaPlayer1->IsOpen());
+        QVERIFY(!Form1->Film_Laden->isVisible());
     }
 
     void playbackStopsOnRequest() {
@@ -464,6 +576,26 @@ private slots:
         QVERIFY(t.elapsed() < 3000);
         QCOMPARE(Form1->SpinEdit1->Text(), QStringLiteral("25"));
         QCOMPARE(Form1->MediaPlayer1->Position(), 0);
+    }
+
+    // The player's buttons speak German, and the bar's hint shows over each of them.
+    void playerButtonsShowTheBarsHint() {
+        Load(30);
+        const QString bar = QStringLiteral("Steuerungsleiste für den Film");
+        QCOMPARE(Form1->MediaPlayerButtons->toolTip(), bar);
+        const std::pair<QToolButton*, QString> buttons[] = {
+            {Form1->MediaPlayerButtons->PlayButton(), QStringLiteral("Abspielen")},
+            {Form1->MediaPlayerButtons->StopButton(), QStringLiteral("Anhalten")},
+            {Form1->MediaPlayerButtons->BackButton(), QStringLiteral("Zurück zum Anfang")},
+        };
+        for (const auto& [b, aktion] : buttons) {
+            // What the pointer resting on the button brings up.
+            QHelpEvent e(QEvent::ToolTip, b->rect().center(), b->mapToGlobal(b->rect().center()));
+            QApplication::sendEvent(b, &e);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), bar + QLatin1Char('\n') + aktion);
+            QToolTip::hideText();
+        }
     }
 
     void counterFollowsThePlayersOwnPlay() {

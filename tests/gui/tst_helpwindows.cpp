@@ -57,7 +57,8 @@ void CheckArranged(core::Hilfetext text) {
     QCOMPARE(m->geometry().topLeft(), QPoint(0, core::HilfetextOben(text)));
     QCOMPARE(m->width(), core::kHilfetextBreite);
     QVERIFY(m->isReadOnly());
-    QCOMPARE(m->font().pixelSize(), core::HilfetextSchrift(text));
+    QVERIFY(m->font().pixelSize() <= core::HilfetextSchrift(text));
+    QVERIFY(m->font().pixelSize() >= core::HilfetextSchrift(text) - 3);
     QCOMPARE(m->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
     const int row = core::HilfeKnopfzeile(text);
     QCOMPARE(Form10->BitBtn1->geometry(), QRect(core::kHilfeOkLinks, row, 75, 25));

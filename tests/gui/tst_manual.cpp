@@ -254,10 +254,28 @@ private slots:
     }
 
     void pointerCoordinatesOnThePanel() {
+        const QStringList none{QString(), QString()};
+        auto shown = [] { return QStringList{Form6->Label8->text(), Form6->Label9->text()}; };
         Start();
         Move(100, 299);
-        QCOMPARE(Form6->Label8->text(), QStringLiteral("x: 100 Pixel"));
-        QCOMPARE(Form6->Label9->text(), QStringLiteral("y: 200 Pixel"));
+        QCOMPARE(shown(), (QStringList{"x: 100 Pixel", "y: 200 Pixel"}));
+        // A new session starts with none: the pointer is over no picture yet.
+        Form6->close();
+        Start();
+        QCOMPARE(shown(), none);
+        // Off the picture (the black bands above and below it, or off the overlay),
+        // where a click records nothing, there are none either.
+        for (const QPoint band : {QPoint(100, -1), QPoint(100, kBild.height())}) {
+            Move(100, 299);
+            QVERIFY(!shown().contains(QString()));
+            Move(band.x(), band.y());
+            QCOMPARE(shown(), none);
+        }
+        Move(0, kBild.height() - 1);  // the picture's bottom-left pixel
+        QCOMPARE(shown(), (QStringList{"x: 0 Pixel", "y: 0 Pixel"}));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(Form7, &leave);
+        QCOMPARE(shown(), none);
     }
 
     void panelExpandsAndCollapses() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "evaluation/unit8.h"
 #include "guitestsupport.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
@@ -40,6 +41,22 @@ QStringList Ticked(const QStringList& names) {
     for (const QString& n : names)
         if (Item(n)->isChecked()) out << n;
     return out;
+}
+
+// The row of an item in the open menu as drawn, ticked or not.
+QImage ItemRow(QMenu* menu, QAction* item, bool ticked) {
+    item->setChecked(ticked);
+    const QImage bild = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return bild.copy(menu->actionGeometry(item));
+}
+
+// The box round the pixels that satisfy `test`; empty when there is none.
+QRect BoxOf(const QImage& a, const std::function<bool(int x, int y)>& test) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (test(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 QStringList Words(const char* text) { return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
@@ -216,6 +233,46 @@ private slots:
         QCOMPARE(Ticked(kResultItems), QStringList{QStringLiteral("punkt")});
         Form1->MenueAnzeigegefundenePixelClick();
         QCOMPARE(Ticked(kResultItems), QStringList{QStringLiteral("pixel")});
+    }
+
+    // A ticked item with a picture shows its tick and its picture both: the tick where
+    // the other items have theirs, the picture apart from it and whole in both states.
+    void tickedItemsShowTheTickAndThePicture_data() {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("gefundene Pixel") << "pixel";
+        QTest::newRow("Mittelpunkt Kreuz") << "kreuz";
+        QTest::newRow("Farbe1 of the evaluation window") << "farbe1";
+    }
+    void tickedItemsShowTheTickAndThePicture() {
+        QFETCH(QString, item);
+        if (item != QLatin1String("farbe1")) EnableMenus();
+        QMenu* menu = item == QLatin1String("farbe1") ? Form8->Anzeige : Form1->MenueSuchergebnisanzeige;
+        QAction* a = item == QLatin1String("farbe1") ? Form8->MenuFarbe1 : Item(item);
+        const bool before = a->isChecked();
+        menu->popup(QPoint(100, 100));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage an = ItemRow(menu, a, true);
+        const QImage aus = ItemRow(menu, a, false);
+        a->setChecked(before);
+        menu->hide();
+        QCOMPARE(an.size(), aus.size());
+        // All the pictures hold pure red (a cross, a dot, the colour swatch).
+        const auto rot = [](const QImage& b) {
+            return [&b](int x, int y) { return b.pixel(x, y) == qRgb(255, 0, 0); };
+        };
+        const QRect bildAn = BoxOf(an, rot(an));
+        const QRect bildAus = BoxOf(aus, rot(aus));
+        const QRect haken = BoxOf(an, [&](int x, int y) { return an.pixel(x, y) != aus.pixel(x, y); });
+        QVERIFY2(!haken.isEmpty(), "ticked and not ticked look the same");
+        QVERIFY(!bildAn.isEmpty());
+        QCOMPARE(bildAn, bildAus);
+        QVERIFY2(!haken.intersects(bildAn), qPrintable(QStringLiteral("the tick (%1, %2 %3x%4) covers the picture")
+                                                           .arg(haken.x())
+                                                           .arg(haken.y())
+                                                           .arg(haken.width())
+                                                           .arg(haken.height())));
+        // The tick stands left of the caption, where an item without a picture has it.
+        QVERIFY(haken.right() < an.width() / 4);
     }
 
     // A click into the open menu, as the user does it.

@@ -15,10 +15,13 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,6 +30,21 @@ extern "C" {
 #include "platform/filmdecoder.h"
 #include "platform/mediaplayer.h"
 #include "platform/videodisplay.h"
+
+// Allocation failures on demand, as when memory runs out: while armed, the n-th
+// allocation from now on fails (for the test of the messages below).
+static std::atomic<long> g_allocations{0};
+static std::atomic<long> g_allocationsUntilFailure{0};  // 0: none fails
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_allocationsUntilFailure.load(std::memory_order_relaxed) > 0 && g_allocationsUntilFailure.fetch_sub(1) == 1)
+        throw std::bad_alloc();
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using motra::MediaPlayer;
 using motra::VideoDisplay;
@@ -280,6 +298,120 @@ TEST_P(FaultFilmTest, EveryPositionShowsThePictureOfItsTime) {
 
 INSTANTIATE_TEST_SUITE_P(Films, FaultFilmTest, ::testing::ValuesIn(kFaultFilms),
                          [](const ::testing::TestParamInfo<FaultFilm>& i) { return std::string(i.param.name); });
+
+// A header that lies about the film: the frames keep their number, and the
+// film opens within 2 s and a little memory, or is refused with a German reason.
+struct HeaderLie {
+    const char* name;
+    std::vector<std::pair<fx::AviHeaderField, uint32_t>> fields;
+    int length;  // 0: refused
+    double fps;  // the rate the player goes by
+    motra::FilmError refusal = motra::FilmError::None;
+};
+
+void PrintTo(const HeaderLie& h, std::ostream* os) { *os << h.name; }
+
+using F = fx::AviHeaderField;
+const HeaderLie kHeaderLies[] = {
+    // Rates no film has: one position per frame, at the usual rate.
+    {"scale_1000_rate_1", {{F::StreamScale, 1000}, {F::StreamRate, 1}}, 60, 25},
+    {"scale_67108865_rate_25", {{F::StreamScale, 67108865}}, 60, 25},
+    {"scale_2147483647", {{F::StreamScale, 0x7FFFFFFF}}, 60, 25},
+    {"scale_4294967295", {{F::StreamScale, 0xFFFFFFFF}}, 60, 25},
+    {"scale_1_rate_2147483647", {{F::StreamScale, 1}, {F::StreamRate, 0x7FFFFFFF}}, 60, 25},
+    {"scale_1_rate_1000000", {{F::StreamScale, 1}, {F::StreamRate, 1000000}}, 60, 25},
+    {"scale_0", {{F::StreamScale, 0}}, 60, 25},
+    {"rate_0", {{F::StreamRate, 0}}, 60, 25},
+    // A slow rate is a rate: a time-lapse film.
+    {"scale_1_rate_1", {{F::StreamScale, 1}, {F::StreamRate, 1}}, 60, 1},
+    {"length_0", {{F::StreamLength, 0}}, 60, 25},
+    // Positions follow the stamps, and these put the first frame 40 s in:
+    // far more positions than frames.
+    {"start_1000", {{F::StreamStart, 1000}}, 0, 25, motra::FilmError::BrokenTimeStamps},
+    {"length_4294967295", {{F::StreamLength, 0xFFFFFFFF}}, 60, 25},
+    {"frame_count_4294967295", {{F::MainFrameCount, 0xFFFFFFFF}}, 60, 25},
+    {"frame_period_0", {{F::MainMicroSecPerFrame, 0}}, 60, 25},
+    {"frame_period_4294967295", {{F::MainMicroSecPerFrame, 0xFFFFFFFF}}, 60, 25},
+    {"stream_buffer_4294967295", {{F::StreamBufferSize, 0xFFFFFFFF}}, 60, 25},
+    {"stream_buffer_2147483647", {{F::StreamBufferSize, 0x7FFFFFFF}}, 60, 25},
+    {"main_buffer_4294967295", {{F::MainBufferSize, 0xFFFFFFFF}}, 60, 25},
+    {"streams_0", {{F::MainStreamCount, 0}}, 60, 25},
+    {"streams_100", {{F::MainStreamCount, 100}}, 60, 25},
+    {"streams_4294967295", {{F::MainStreamCount, 0xFFFFFFFF}}, 60, 25},
+    {"width_0", {{F::FrameWidth, 0}}, 60, 25},
+    {"width_4294967295", {{F::FrameWidth, 0xFFFFFFFF}}, 60, 25},
+    {"height_minus_120", {{F::FrameHeight, uint32_t(-120)}}, 60, 25},
+    {"size_65535x65535", {{F::FrameWidth, 65535}, {F::FrameHeight, 65535}}, 60, 25},
+};
+
+class HeaderLieTest : public ::testing::TestWithParam<HeaderLie> {};
+
+TEST_P(HeaderLieTest, FramesKeepTheirNumbers) {
+    const HeaderLie& h = GetParam();
+    const std::string path = PathFor(std::string("lie_") + h.name);
+    ASSERT_TRUE(Write(SmallSpec(path, "mjpeg", 60)));
+    for (const auto& [field, value] : h.fields) ASSERT_TRUE(fx::PatchAviHeader(path, field, value));
+
+    MediaPlayer player;
+    VideoDisplay display;
+    const long before = ResidentKb();
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    const bool opened = player.Open(QString::fromStdString(path), &error);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(ResidentKb() - before, 40 * 1024);
+    if (h.length == 0) {
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(error.toStdString(), "Der Film kann nicht geöffnet werden: " + motra::FilmErrorText(h.refusal));
+        return;
+    }
+    ASSERT_TRUE(opened) << error.toStdString();
+    EXPECT_EQ(player.Length(), h.length);
+    EXPECT_DOUBLE_EQ(player.FrameRate(), h.fps);
+    EXPECT_EQ(player.NaturalSize(), QSize(160, 120));
+    display.resize(player.NaturalSize());
+    player.SetDisplay(&display);
+    for (int n : {0, 1, 30, 59, 60, 7}) {
+        ASSERT_TRUE(player.SetPosition(n));
+        EXPECT_EQ(StampOf(display.Surface().Picture()), std::min(n, 59)) << "position " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Films, HeaderLieTest, ::testing::ValuesIn(kHeaderLies),
+                         [](const ::testing::TestParamInfo<HeaderLie>& i) { return std::string(i.param.name); });
+
+// Whatever fails inside the player (here: memory, at each allocation in turn),
+// the user is told in German; the C++ library's own text goes to the log only.
+TEST(FilmMessages, AFailedAllocationIsToldInGerman) {
+    const std::string path = PathFor("allocations");
+    ASSERT_TRUE(Write(SmallSpec(path, "mjpeg", 12)));
+    MediaPlayer player;
+    QString error;
+    const long before = g_allocations.load();
+    ASSERT_TRUE(player.Open(QString::fromStdString(path), &error)) << error.toStdString();
+    const long allocations = g_allocations.load() - before;
+    ASSERT_GT(allocations, 20);
+    int refused = 0;
+    for (long n = 1; n <= allocations; n += std::max(1L, allocations / 200)) {
+        g_allocationsUntilFailure = n;
+        const bool opened = player.Open(QString::fromStdString(path), &error);
+        g_allocationsUntilFailure = 0;
+        if (opened) {
+            EXPECT_EQ(player.Length(), 12) << "allocation " << n;
+            continue;
+        }
+        ++refused;
+        EXPECT_EQ(error.toStdString(), "Der Film kann nicht geöffnet werden: Nicht genug Speicher.")
+            << "allocation " << n;
+        EXPECT_EQ(player.LastErrorDetail().toStdString(), "std::bad_alloc");
+        EXPECT_FALSE(player.IsOpen());
+    }
+    EXPECT_GT(refused, 0);
+    // Nothing of a failed attempt stays behind.
+    EXPECT_TRUE(player.Open(QString::fromStdString(path), &error)) << error.toStdString();
+    EXPECT_EQ(player.Length(), 12);
+}
 
 // A B-frame the decoder cannot read keeps its place: the position shows the
 // picture before it, and every later position its own picture.

@@ -2,10 +2,13 @@
 // what the container and the parser say about each packet, with no decoding.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/filmrules.h"
 #include "platform/filmindex.h"
 
 using motra::DisplayOrdering;
@@ -146,6 +149,56 @@ TEST(FilmIndex, SeekPointsNeverLieAfterTheirPicture) {
     EXPECT_EQ(index.SeekPointFor(4, 5)->packet, 0);
     EXPECT_EQ(index.SeekPointFor(5, 6)->packet, 0);
     EXPECT_EQ(index.SeekPointFor(6, 4)->packet, 4);
+}
+
+// Stamps that lie: their slots are counted in 64 bits, and a film with far more
+// slots than packets, or more than the position bar shows, gets none at all
+// (the player refuses it) instead of billions.
+struct SlotLie {
+    const char* name;
+    std::vector<int64_t> slots;  // one packet each, in decode order
+    motra::SlotCount count;
+    int length;  // 0 when refused
+};
+
+void PrintTo(const SlotLie& c, std::ostream* os) { *os << c.name; }
+
+constexpr int64_t kFar = int64_t(1) << 40;
+const SlotLie kSlotLies[] = {
+    {"a_gap_of_fourteen_dropped_frames", {0, 1, 16}, motra::SlotCount::Fits, 17},
+    {"sixteen_slots_for_each_packet", {0, 31}, motra::SlotCount::Fits, 32},
+    {"one_slot_more", {0, 32}, motra::SlotCount::FarBeyondPackets, 0},
+    {"a_stamp_beyond_int", {0, 1, kFar}, motra::SlotCount::FarBeyondPackets, 0},
+    {"a_stamp_far_before_the_rest", {-kFar, 0, 1}, motra::SlotCount::FarBeyondPackets, 0},
+    {"stamps_at_the_ends_of_64_bits", {INT64_MIN + 1, INT64_MAX, INT64_MAX}, motra::SlotCount::FarBeyondPackets, 0},
+    {"a_repeated_huge_stamp_at_the_start", {INT64_MAX, INT64_MAX, INT64_MAX}, motra::SlotCount::FarBeyondPackets, 0},
+};
+
+class FilmIndexSlotLies : public ::testing::TestWithParam<SlotLie> {};
+
+TEST_P(FilmIndexSlotLies, AreCountedWithoutOverflowAndRefused) {
+    const SlotLie& c = GetParam();
+    FilmIndex index;
+    for (int64_t slot : c.slots) index.Add(Make({'I', slot}));
+    EXPECT_EQ(index.Build(DisplayOrdering::Decode, true), c.count);
+    EXPECT_EQ(index.Length(), c.length);
+    for (int s = 0; s < index.Length(); ++s) EXPECT_LT(index.PictureAtSlot(s), index.Pictures());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FilmIndexSlotLies, ::testing::ValuesIn(kSlotLies),
+                         [](const ::testing::TestParamInfo<SlotLie>& i) { return std::string(i.param.name); });
+
+// Every frame takes a position of its own, and the position bar shows only so
+// many: a film beyond that is refused however honest its stamps.
+TEST(FilmIndex, NoMorePositionsThanThePositionBarShows) {
+    FilmIndex index;
+    const int packets = motra::core::kMaxFilmLength / motra::core::kMaxPositionsPerFrame + 1;
+    for (int i = 0; i < packets; ++i) index.Add(Make({'I', int64_t(i) * motra::core::kMaxPositionsPerFrame}));
+    EXPECT_EQ(index.Build(DisplayOrdering::Decode, true), motra::SlotCount::BeyondPositionBar);
+    EXPECT_EQ(index.Length(), 0);
+    index.DropTail(1, DisplayOrdering::Decode, true);
+    EXPECT_EQ(index.Length(), (packets - 2) * motra::core::kMaxPositionsPerFrame + 1);
+    EXPECT_LE(index.Length(), motra::core::kMaxFilmLength);
 }
 
 TEST(FilmIndex, DroppingTheTailRebuilds) {
