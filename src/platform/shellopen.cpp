@@ -35,7 +35,7 @@ bool ShellOpen(const QString& target) {
     // once it has finished.
     auto* opener = new QProcess;
     opener->setProcessChannelMode(QProcess::ForwardedChannels);  // its texts go to the log
-    opener->setInputChannelMode(QProcess::ForwardedInputChannel);
+    opener->setStandardInputFile(QProcess::nullDevice());
     opener->setProgram(QStringLiteral("xdg-open"));
     opener->setArguments({Argument(target)});
 
