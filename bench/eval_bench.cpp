@@ -1,13 +1,20 @@
 // Opening the evaluation on a long measurement: from the click on "Auswertung" to the
-// drawn v-t diagram, for 1,000 and 10,000 rows. Printed beside it, as the baseline of
-// the same run, the time of filling as many plain cells into the same kind of grid as
-// the position table holds (rows x 5), so that the figures compare across machines.
+// drawn v-t diagram, for 1,000, 10,000 and 100,000 rows of a ball thrown to the right,
+// and 100,000 rows of one thrown to the left (its x-y points arrive with falling x).
+// Printed beside it, as the baseline of the same run, the time of filling as many plain
+// cells into the same kind of grid as the position table holds (rows x 5), and the
+// ratio of the two, so that the figures compare across machines.
+//
+//     eval_bench [rows ...]    (a negative count throws to the left)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "evaluation/unit8.h"
 #include "motraresources.h"
@@ -20,8 +27,9 @@
 
 namespace {
 
-// A thrown ball at 25 frames/s in pixels, every 50th frame without the object.
-void Messung(int rows) {
+// A thrown ball at 25 frames/s in pixels, every 50th frame without the object; to the
+// left when `leftwards`.
+void Messung(int rows, bool leftwards) {
     motra::TStringGrid* t = Form1->tabelle1;
     t->ClearCells();
     t->SetRowCount(rows + 1);
@@ -32,7 +40,8 @@ void Messung(int rows) {
         const double s = (r - 1) / 25.0;
         t->SetCell(0, r, QString::number(s, 'f', 3));
         if (r % 50 == 0) continue;
-        t->SetCell(1, r, QString::number(20 + 3.0 * r + std::sin(r * 0.7), 'f', 5));
+        const double x = 3.0 * r + std::sin(r * 0.7);
+        t->SetCell(1, r, QString::number(leftwards ? 20 - x : 20 + x, 'f', 5));
         t->SetCell(2, r, QString::number(200 - 0.001 * r * r + std::cos(r * 1.3), 'f', 5));
     }
     Form1->SpinEdit1->SetValue(25);
@@ -49,8 +58,8 @@ void Leeren() {
     QCoreApplication::processEvents();
 }
 
-double Auswertung(int rows) {
-    Messung(rows);
+double Auswertung(int rows, bool leftwards) {
+    Messung(rows, leftwards);
     Leeren();
     QElapsedTimer clock;
     clock.start();
@@ -85,17 +94,25 @@ int main(int argc, char** argv) {
     motra::InitResources();
     motra::CreateForms();
     Form1->show();
-    Auswertung(100);  // warm up
+    Auswertung(100, false);  // warm up
 
-    std::printf("%8s %14s %16s %8s %12s\n", "rows", "Auswertung ms", "plain cells ms", "ratio", "us per row");
-    for (int rows : {1000, 10000}) {
+    std::vector<int> counts{1000, 10000, 100000, -100000};
+    if (argc > 1) counts.clear();
+    for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+
+    std::printf("%8s %6s %14s %16s %8s %12s\n", "rows", "throw", "Auswertung ms", "plain cells ms", "ratio",
+                "us per row");
+    for (const int count : counts) {
+        const int rows = std::max(1, std::abs(count));
+        const bool leftwards = count < 0;
         double best = 1e99;
         double base = 1e99;
         for (int i = 0; i < 3; ++i) {
-            best = std::min(best, Auswertung(rows));
+            best = std::min(best, Auswertung(rows, leftwards));
             base = std::min(base, PlainCells(rows));
         }
-        std::printf("%8d %14.1f %16.1f %8.2f %12.1f\n", rows, best, base, best / base, best * 1000.0 / rows);
+        std::printf("%8d %6s %14.1f %16.1f %8.2f %12.1f\n", rows, leftwards ? "left" : "right", best, base, best / base,
+                    best * 1000.0 / rows);
     }
     Leeren();
     motra::DestroyForms();

@@ -209,7 +209,6 @@ DataTable ParseDataTable(std::string_view bytes, bool truncated) {
             // The line may go on in the part that was not read.
             return {DataTableStatus::TooLarge, {}};
         }
-        if (raw.size() == kMaxDataTableLines) return {DataTableStatus::TooLarge, {}};
         raw.push_back(bytes.substr(pos, end - pos));
         if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
             pos = end + 2;
@@ -239,6 +238,33 @@ DataTable ParseDataTable(std::string_view bytes, bool truncated) {
     }
     table.status = table.lines.size() >= kMinDataTableLines ? DataTableStatus::Ok : DataTableStatus::TooFewLines;
     return table;
+}
+
+std::string DataTableTooLargeMessage() {
+    return "Die Datei ist zu groß: eine Datentabelle darf höchstens " +
+           std::to_string(kMaxDataTableBytes / (1024u * 1024u)) + " MB groß sein.";
+}
+
+std::string WorkbookNotOpenedMessage(std::string_view folder, std::string_view fileName) {
+    std::string text = kMsgExcelNichtGestartet;
+    text += "\n\nDie Arbeitsmappe ist gespeichert, aber kein Programm hat sie geöffnet.\nOrdner: ";
+    text += folder;
+    text += "\nDatei: ";
+    text += fileName;
+    return text;
+}
+
+std::string WorkbookFolderMessage(std::string_view folder) {
+    std::string text = "In diesen Ordner kann die Arbeitsmappe nicht geschrieben werden:\n";
+    text += folder;
+    return text;
+}
+
+std::string WorkbookNotWrittenMessage(std::string_view folder) {
+    std::string text = kMsgDateispeichern;
+    text += "\n\nDie Arbeitsmappe konnte nicht gespeichert werden im Ordner\n";
+    text += folder;
+    return text;
 }
 
 }  // namespace motra::core

@@ -64,12 +64,13 @@ bool IsNumberCell(std::string_view text);
 // The endings a data table file may have, compared exactly: ".txt", ".TXT", ".Txt".
 bool HasDataTableEnding(std::string_view fileName);
 
-// Bounds of what an import accepts, so a hostile file can neither exhaust memory
-// nor hang the window: more bytes or lines than this are no data table of ours.
-// 20000 rows are a film of over 13 minutes at 25 frames per second, and the
-// evaluation still fills its tables from them in a second or two.
-inline constexpr std::size_t kMaxDataTableBytes = 16u * 1024u * 1024u;
-inline constexpr std::size_t kMaxDataTableLines = 20000;
+// The most of a file an import reads, so a hostile file cannot exhaust memory or
+// hang the window: every row costs the evaluation some 5 KB in its grids, and a file
+// of the shortest rows ("0\t0\t0\n") stays under about 700,000 of them. The program's
+// own tables hold 15 to 30 bytes a row, so this is 140,000 rows or more: over an hour
+// and a half of a film at 25 frames per second, over ten minutes at 240.
+// There is no bound on the number of lines besides.
+inline constexpr std::size_t kMaxDataTableBytes = 4u * 1024u * 1024u;
 
 // Lines a data table needs: the header and three rows.
 inline constexpr std::size_t kMinDataTableLines = 4;
@@ -77,8 +78,7 @@ inline constexpr std::size_t kMinDataTableLines = 4;
 enum class DataTableStatus {
     Ok,           // lines holds the header and at least three rows
     TooFewLines,  // read, but fewer than kMinDataTableLines lines before the first empty one
-    TooLarge,     // more than kMaxDataTableLines lines, or the end of what was read came
-                  // before the first empty line of a file longer than that
+    TooLarge,     // only the beginning of the file was read, and the table went on past it
 };
 
 struct DataTable {
@@ -95,6 +95,25 @@ struct DataTable {
 // is only the beginning of a longer file; reaching its end then means TooLarge.
 // Never fails otherwise, whatever the bytes.
 DataTable ParseDataTable(std::string_view bytes, bool truncated = false);
+
+// ---- messages of the export and the import -----------------------------------------
+
+inline constexpr const char* kMsgDateispeichern = "Fehler beim Dateispeichern";
+inline constexpr const char* kMsgExcelNichtGestartet = "Excel konnte nicht gestartet werden !";
+inline constexpr const char* kMsgLadefehler = "Fehler beim Laden der Datei";
+
+// The file is larger than kMaxDataTableBytes (and the table goes on past them).
+std::string DataTableTooLargeMessage();
+
+// No program opened the workbook: the spreadsheet program's message, and where the
+// workbook was written.
+std::string WorkbookNotOpenedMessage(std::string_view folder, std::string_view fileName);
+
+// The folder for the workbooks cannot be made or written into.
+std::string WorkbookFolderMessage(std::string_view folder);
+
+// Writing the workbook into the folder failed (a full disk): nothing was kept.
+std::string WorkbookNotWrittenMessage(std::string_view folder);
 
 // UTF-8 validity (no overlong forms, no surrogates, nothing above U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);

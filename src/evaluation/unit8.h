@@ -117,8 +117,10 @@ public:
     // The export text of the position table as it stands: tab format or CSV.
     QByteArray Exporttext(bool csv) const;
     // "Datentabelle öffnen": reads a data table into the main window's table and
-    // evaluates it; a file that cannot be used changes nothing.
-    void DatentabelleoeffnenClick();
+    // evaluates it; a file that cannot be used changes nothing. Sender is the window
+    // it was opened from (the main window, or this one when null), which comes back
+    // to the front when the dialog closes.
+    void DatentabelleoeffnenClick(QWidget* Sender = nullptr);
     // Empties the window and shows the windows of the mode the user was working in.
     void FormClose();
     // Where "zu Excel" writes its workbooks ("Motra" in the documents folder).

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
@@ -69,7 +71,7 @@ void TForm8::SpeedButton1Click() {
     SaveDialog1Close();
     if (name.isEmpty()) return;
     if (!motra::SaveFileSafely(name, text))
-        motra::ShowMessage(this, QStringLiteral("Fehler beim Dateispeichern"), motra::MessageKind::Plain);
+        motra::ShowMessage(this, QString::fromUtf8(motra::core::kMsgDateispeichern), motra::MessageKind::Plain);
 }
 
 void TForm8::SaveDialog1Close() {
@@ -81,8 +83,10 @@ void TForm8::SaveDialog1Close() {
 
 void TForm8::ExcelSpeichern() {
     motra::Spreadsheet sheet(Arbeitsmappenordner);
+    const std::string folder = QDir::toNativeSeparators(Arbeitsmappenordner).toStdString();
     if (!sheet.NewWorkbook()) {
-        motra::ShowMessage(this, QStringLiteral("Excel konnte nicht gestartet werden !"), motra::MessageKind::Plain);
+        motra::ShowMessage(this, QString::fromStdString(motra::core::WorkbookFolderMessage(folder)),
+                           motra::MessageKind::Plain);
         return;
     }
     QFont font = Label3->font();
@@ -102,6 +106,17 @@ void TForm8::ExcelSpeichern() {
          motra::core::WorkbookCells(GridTexts(Tabelle1), GridTexts(tabelle1v), GridTexts(tabelle1a), stufe))
         sheet.SetCell(c.row, c.col, QString::fromStdString(c.text));
     Label3->hide();
-    if (!sheet.Show())
-        motra::ShowMessage(this, QStringLiteral("Excel konnte nicht gestartet werden !"), motra::MessageKind::Plain);
+    switch (sheet.Show()) {
+        case motra::Spreadsheet::Shown::Opened: break;
+        case motra::Spreadsheet::Shown::NotWritten:
+            motra::ShowMessage(this, QString::fromStdString(motra::core::WorkbookNotWrittenMessage(folder)),
+                               motra::MessageKind::Plain);
+            break;
+        case motra::Spreadsheet::Shown::NotOpened:
+            motra::ShowMessage(this,
+                               QString::fromStdString(motra::core::WorkbookNotOpenedMessage(
+                                   folder, QFileInfo(sheet.FileName()).fileName().toStdString())),
+                               motra::MessageKind::Plain);
+            break;
+    }
 }

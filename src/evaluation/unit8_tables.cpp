@@ -19,13 +19,15 @@ const QColor kKopffarbe(205, 51, 51);
 void Schreiben(motra::TStringGrid* g, const core::TextTable& t) {
     const bool wasEnabled = g->updatesEnabled();
     g->setUpdatesEnabled(false);
-    for (int r = 0; r < t.Rows(); ++r) {
-        for (int c = 0; c < t.Cols(); ++c) {
-            const std::string& s = t.Cell(c, r);
-            if (s.empty() && !g->item(r, c)) continue;
-            g->SetCell(c, r, QString::fromStdString(s));
+    g->WriteCells([g, &t] {
+        for (int r = 0; r < t.Rows(); ++r) {
+            for (int c = 0; c < t.Cols(); ++c) {
+                const std::string& s = t.Cell(c, r);
+                if (s.empty() && !g->item(r, c)) continue;
+                g->SetCell(c, r, QString::fromStdString(s));
+            }
         }
-    }
+    });
     for (int c = 0; c < g->ColCount(); ++c)
         if (QTableWidgetItem* it = g->item(0, c)) {
             it->setBackground(kKopffarbe);

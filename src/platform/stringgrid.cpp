@@ -36,10 +36,9 @@ TStringGrid::TStringGrid(int colCount, QWidget* parent) : QTableWidget(1, colCou
     header->setHighlightSections(false);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    connect(model(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex&) {
-                if (topLeft.row() == 0) ShowHeaderRow();
-            });
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft, const QModelIndex&) {
+        if (topLeft.row() == 0) ShowHeaderRow();
+    });
     connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { ShowHeaderRow(); });
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -84,15 +83,36 @@ void TStringGrid::SetCell(int col, int row, const QString& text) {
 
 void TStringGrid::SetRowCount(int rows) {
     const int old = rowCount();
+    // Rows inserted or removed must reach the views at once, also while cells are written.
+    const bool wasBlocked = model()->blockSignals(false);
     setRowCount(std::max(1, rows));
+    model()->blockSignals(wasBlocked);
     for (int r = old; r < rowCount(); ++r) StyleRow(r);
     setRowHidden(0, true);
 }
 
 void TStringGrid::ClearCells() {
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
+    WriteCells([this] {
+        for (int r = 0; r < rowCount(); ++r)
+            for (int c = 0; c < columnCount(); ++c)
+                if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
+    });
+}
+
+void TStringGrid::WriteCells(const std::function<void()>& writes) {
+    if (writingCells_) {
+        writes();
+        return;
+    }
+    // Each cell written would otherwise send its own change signal through the model,
+    // the view, the header and this grid; one signal for the whole grid does the same.
+    writingCells_ = true;
+    const bool wasBlocked = model()->blockSignals(true);
+    writes();
+    model()->blockSignals(wasBlocked);
+    writingCells_ = false;
+    if (rowCount() > 0 && columnCount() > 0)
+        emit model()->dataChanged(model()->index(0, 0), model()->index(rowCount() - 1, columnCount() - 1));
 }
 
 void TStringGrid::StyleRow(int row) {

@@ -22,11 +22,17 @@ public:
     void SetCell(int col, int row, const QString& text);
 
     int RowCount() const { return rowCount(); }
-    void SetRowCount(int rows);   // at least 1 (the header row); new cells are empty
+    void SetRowCount(int rows);  // at least 1 (the header row); new cells are empty
     int ColCount() const { return columnCount(); }
     void SetColWidth(int col, int width) { setColumnWidth(col, width); }
     // Empties every cell, the header included; the row count stays.
     void ClearCells();
+
+    // Runs `writes` (any number of SetCell and ClearCells calls) and tells the views
+    // about all its changes at once when it returns, instead of once per cell: a
+    // table of 100,000 rows then fills in a fraction of the time. The grid reads the
+    // same afterwards as if the cells had been written one by one.
+    void WriteCells(const std::function<void()>& writes);
 
     // Each typed character passes this filter before it reaches a cell; a result
     // of QChar() drops the key. Keys that type nothing (arrows, Tab, Escape, F2)
@@ -44,6 +50,7 @@ private:
     void StyleRow(int row);
     void ShowHeaderRow();
     std::function<QChar(QChar)> keyFilter_;
+    bool writingCells_ = false;  // inside WriteCells: the model's signals wait
 };
 
 }  // namespace motra

@@ -13,5 +13,5 @@ void TForm1::ConnectDatentabelle() {
 
 void TForm1::DatentabelleoeffnenClick() {
     TabelleAusDatei = 1;
-    if (Form8) Form8->DatentabelleoeffnenClick();
+    if (Form8) Form8->DatentabelleoeffnenClick(this);
 }

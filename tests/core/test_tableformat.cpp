@@ -238,18 +238,30 @@ TEST(TableFormat, BinaryBytesGiveATableOfTextsNeverACrash) {
     EXPECT_EQ(nul.lines[0][0], std::string("a\0b", 3));
 }
 
+// No bound on lines: the program's own export of a long film opens again (a 240
+// frames/s film of ten minutes, in metres with five decimals), and within the byte
+// bound; lines after the first empty line are never looked at.
 TEST(TableFormat, LimitsOfTheImport) {
-    std::string ok = "h\th\th\n";
-    for (std::size_t i = 1; i < kMaxDataTableLines; ++i) ok += "1\t2\t3\n";
-    const DataTable atLimit = ParseDataTable(ok);
-    EXPECT_EQ(atLimit.status, DataTableStatus::Ok);
-    EXPECT_EQ(atLimit.lines.size(), kMaxDataTableLines);
+    std::vector<RowTexts> rows;
+    constexpr int kRows = 144000;
+    for (int i = 0; i < kRows; ++i) {
+        if (i % 97 == 0) {
+            rows.push_back({});  // a frame without the object
+            continue;
+        }
+        rows.push_back({ZahlText(i / 240.0, 3), ZahlText(-1.5 + i * 0.0001234567, 5),
+                        ZahlText(1.2 - 0.00001 * i * std::sin(i * 0.01), 5)});
+    }
+    const std::string text = TabTableText("m", rows);
+    EXPECT_LT(text.size(), kMaxDataTableBytes);
+    const DataTable table = ParseDataTable(text);
+    EXPECT_EQ(table.status, DataTableStatus::Ok);
+    ASSERT_EQ(table.lines.size(), std::size_t{kRows + 1});
+    EXPECT_EQ(table.lines[25000][0], rows[24999].t);
+    EXPECT_EQ(table.lines[kRows][1], rows[kRows - 1].x);
+    EXPECT_EQ(table.lines[98], (std::array<std::string, 3>{}));
 
-    const DataTable over = ParseDataTable(ok + "1\t2\t3\n");
-    EXPECT_EQ(over.status, DataTableStatus::TooLarge);
-    EXPECT_TRUE(over.lines.empty());
-    // Lines past the limit but after the first empty line are never looked at.
-    EXPECT_EQ(ParseDataTable(ok + "\n1\t2\t3\n").status, DataTableStatus::Ok);
+    EXPECT_EQ(ParseDataTable("h\th\th\n1\t2\t3\n4\t5\t6\n7\t8\t9\n\n" + text).lines.size(), 4u);
 }
 
 TEST(TableFormat, TruncatedReadsNeedTheirEndLineInside) {
@@ -258,6 +270,20 @@ TEST(TableFormat, TruncatedReadsNeedTheirEndLineInside) {
     EXPECT_EQ(ParseDataTable(table, true).status, DataTableStatus::TooLarge);
     EXPECT_EQ(ParseDataTable(table + "7\t8", true).status, DataTableStatus::TooLarge);
     EXPECT_EQ(ParseDataTable(table + "7\t8", false).status, DataTableStatus::Ok);
+}
+
+// What the user is told: the texts the failures name, with the folder and the file.
+TEST(TableFormat, MessagesSayWhatAndWhere) {
+    EXPECT_EQ(DataTableTooLargeMessage(), "Die Datei ist zu groß: eine Datentabelle darf höchstens 4 MB groß sein.");
+    const std::string notOpened = WorkbookNotOpenedMessage("/home/anna/Dokumente/Motra", "Auswertung-1.xlsx");
+    EXPECT_EQ(notOpened.rfind("Excel konnte nicht gestartet werden !\n\n", 0), 0u);
+    EXPECT_NE(notOpened.find("Ordner: /home/anna/Dokumente/Motra\nDatei: Auswertung-1.xlsx"), std::string::npos);
+    EXPECT_EQ(WorkbookFolderMessage("/nur/lesen"),
+              "In diesen Ordner kann die Arbeitsmappe nicht geschrieben werden:\n/nur/lesen");
+    EXPECT_EQ(WorkbookFolderMessage("x").find("Excel"), std::string::npos);
+    const std::string notWritten = WorkbookNotWrittenMessage("/voll");
+    EXPECT_EQ(notWritten.rfind("Fehler beim Dateispeichern\n", 0), 0u);
+    EXPECT_NE(notWritten.find("\n/voll"), std::string::npos);
 }
 
 TEST(TableFormat, Utf8Validity) {

@@ -15,10 +15,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "core/tableformat.h"
 #include "evaluation/unit8.h"
 #include "guitestsupport.h"
 #include "platform/chart.h"
 #include "platform/messages.h"
+#include "platform/safefile.h"
 #include "platform/shellopen.h"
 #include "platform/stringgrid.h"
 #include "workbench/forms.h"
@@ -328,22 +330,70 @@ private slots:
         QVERIFY(QFile::exists(book));
     }
 
-    void workbookThatCannotBeShownGivesTheMessage() {
+    void workbookThatCannotBeShownSaysWhereItIs() {
         OpenInEvaluation(Write(SampleTable("m")));
         shellAnswer = false;
         Export(Form8->RadioButton3);
-        QCOMPARE(messages, QStringList{QStringLiteral("Excel konnte nicht gestartet werden !")});
+        QCOMPARE(shellOpened.size(), 1);
+        const QFileInfo book(shellOpened[0]);
+        QVERIFY(book.exists());
+        QCOMPARE(
+            messages,
+            QStringList{QString::fromStdString(motra::core::WorkbookNotOpenedMessage(
+                QDir::toNativeSeparators(Form8->Arbeitsmappenordner).toStdString(), book.fileName().toStdString()))});
+        QVERIFY(messages[0].startsWith(QStringLiteral("Excel konnte nicht gestartet werden !")));
+        QVERIFY(messages[0].contains(book.fileName()));
         QVERIFY(Form8->Label3->isHidden());
-        // No folder to write into: the same message, and nothing is opened.
+        // No folder to write into: which folder, and nothing is opened.
         messages.clear();
         shellOpened.clear();
         const QString kept = Form8->Arbeitsmappenordner;
         Form8->Arbeitsmappenordner = Write("a file, not a folder");
         Export(Form8->RadioButton3);
+        const QString blocked = Form8->Arbeitsmappenordner;
         Form8->Arbeitsmappenordner = kept;
-        QCOMPARE(messages, QStringList{QStringLiteral("Excel konnte nicht gestartet werden !")});
+        QCOMPARE(messages, QStringList{QString::fromStdString(
+                               motra::core::WorkbookFolderMessage(QDir::toNativeSeparators(blocked).toStdString()))});
+        QVERIFY(messages[0].contains(blocked));
         QVERIFY(shellOpened.isEmpty());
         QVERIFY(Form8->Label3->isHidden());
+    }
+
+    // A disk that is full when the export writes: the step that fails is the one a
+    // full disk fails (the buffer going to the disk). The old file keeps every byte,
+    // nothing new is left, and the user is told.
+    void fullDiskKeepsTheOldFileAndSaysSo() {
+        OpenInEvaluation(Write(SampleTable("m")));
+        const QString folder = Folder(QStringLiteral("voll"));
+        const QString old = folder + QStringLiteral("/alt.txt");
+        {
+            QFile f(old);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("die alte Tabelle\r\n");
+        }
+        answerYes = true;
+        motra::SetSaveFault([](motra::SaveStep s) { return s == motra::SaveStep::Flush; });
+        for (const QString& name : {old, folder + QStringLiteral("/neu.txt")}) {
+            messages.clear();
+            saveAnswer = name;
+            Export(Form8->RadioButton1);
+            QCOMPARE(messages, QStringList{QStringLiteral("Fehler beim Dateispeichern")});
+        }
+        // The workbook too (its library writes the file at once): nothing kept, nothing opened.
+        motra::SetSaveFault([](motra::SaveStep s) { return s == motra::SaveStep::Write; });
+        const QString books = Form8->Arbeitsmappenordner;
+        Form8->Arbeitsmappenordner = folder;
+        messages.clear();
+        Export(Form8->RadioButton3);
+        Form8->Arbeitsmappenordner = books;
+        motra::SetSaveFault(nullptr);
+        QCOMPARE(messages, QStringList{QString::fromStdString(motra::core::WorkbookNotWrittenMessage(
+                               QDir::toNativeSeparators(folder).toStdString()))});
+        QVERIFY(shellOpened.isEmpty());
+        QCOMPARE(FileBytes(old), QByteArray("die alte Tabelle\r\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("alt.txt")});
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("t/(s)\tx/(m)")));
     }
 
     // ---- import
@@ -381,7 +431,8 @@ private slots:
             {Write("t/(s)\tx/(m)\ty/(m)\r\n"), QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden.")},
             {Write("t/(s)\tx/(m)\ty/(m)\r\n1\t2\t3\r\n4\t5\t6\r\n\r\n7\t8\t9\r\n"),
              QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden.")},
-            {Write(QByteArray(20 * 1024 * 1024, '7')), QStringLiteral("Fehler beim Laden der Datei")},
+            {Write(QByteArray(motra::core::kMaxDataTableBytes + 1, '7')),
+             QString::fromStdString(motra::core::DataTableTooLargeMessage())},
         };
         for (const auto& c : cases) {
             messages.clear();
@@ -433,6 +484,56 @@ private slots:
         QCOMPARE(GridTexts(Form8->Tabelle1), pos);
         QCOMPARE(GridTexts(Form8->tabelle1v), vel);
         QCOMPARE(GridTexts(Form8->tabelle1a), acc);
+    }
+
+    // The program's own export of a long film opens again, row for row.
+    void longExportOpensAgain() {
+        QByteArray bytes = "t/(s)\tx/(Pixel)\ty/(Pixel)\r\n";
+        constexpr int kRows = 30000;
+        for (int i = 0; i < kRows; ++i)
+            bytes += QByteArray::number(i * 0.04, 'f', 2).replace('.', ',') + '\t' + QByteArray::number(20 + i % 300) +
+                     '\t' + QByteArray::number(240 - i % 200) + "\r\n";
+        OpenInEvaluation(Write(bytes));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(Form1->tabelle1->RowCount(), kRows + 1);
+        QCOMPARE(Form8->Tabelle1->RowCount(), kRows + 1);
+        answerYes = true;
+        saveAnswer = dir + QStringLiteral("/lang.txt");
+        Export(Form8->RadioButton1);
+        QVERIFY(messages.isEmpty());
+        const QStringList first = GridTexts(Form8->Tabelle1);
+        OpenFromMainWindow(saveAnswer);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(GridTexts(Form8->Tabelle1), first);
+        QCOMPARE(Form1->tabelle1->Cell(1, kRows), QStringLiteral("319"));
+    }
+
+    // The open dialog belongs to the main window, whose closing brings it to the
+    // front (done here in the dialog's place). By either button, the window the dialog
+    // was opened from is in front again afterwards.
+    void theDialogHandsBackToTheWindowItCameFrom() {
+        OpenInEvaluation(Write(SampleTable("m")));
+        sink.openFile = [this](const QString&) {
+            Form1->activateWindow();
+            [[maybe_unused]] const bool mainInFront =
+                QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; });
+            return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+        };
+        const QString answers[] = {QString(), Write(SampleTable("m"), QStringLiteral(".csv")),
+                                   Write("t/(s)\tx/(m)\ty/(m)\r\n"), Write(SampleTable("m"))};
+        for (const QString& answer : answers) {
+            Form8->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form8));
+            OpenInEvaluation(answer);
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form8));
+            QVERIFY(Form8->isVisible());
+        }
+        // From the main window's menu, cancelled: the main window stays in front.
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
+        OpenFromMainWindow(QString());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+        sink.openFile = [this](const QString&) { return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst(); };
     }
 
     // ---- closing (the film cases last: once a film is loaded it stays)
