@@ -209,6 +209,8 @@ DataTable ParseDataTable(std::string_view bytes, bool truncated) {
             // The line may go on in the part that was not read.
             return {DataTableStatus::TooLarge, {}};
         }
+        // The header and the rows.
+        if (raw.size() > kMaxDataTableRows) return {DataTableStatus::TooLarge, {}};
         raw.push_back(bytes.substr(pos, end - pos));
         if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
             pos = end + 2;
@@ -242,7 +244,8 @@ DataTable ParseDataTable(std::string_view bytes, bool truncated) {
 
 std::string DataTableTooLargeMessage() {
     return "Die Datei ist zu groß: eine Datentabelle darf höchstens " +
-           std::to_string(kMaxDataTableBytes / (1024u * 1024u)) + " MB groß sein.";
+           std::to_string(kMaxDataTableBytes / (1024u * 1024u)) + " MB groß sein und höchstens " +
+           std::to_string(kMaxDataTableRows) + " Messwerte haben.";
 }
 
 std::string WorkbookNotOpenedMessage(std::string_view folder, std::string_view fileName) {

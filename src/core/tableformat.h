@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/filmrules.h"
 #include "core/measurement.h"
 
 namespace motra::core {
@@ -65,12 +66,13 @@ bool IsNumberCell(std::string_view text);
 bool HasDataTableEnding(std::string_view fileName);
 
 // The most of a file an import reads, so a hostile file cannot exhaust memory or
-// hang the window: every row costs the evaluation some 5 KB in its grids, and a file
-// of the shortest rows ("0\t0\t0\n") stays under about 700,000 of them. The program's
-// own tables hold 15 to 30 bytes a row, so this is 140,000 rows or more: over an hour
-// and a half of a film at 25 frames per second, over ten minutes at 240.
-// There is no bound on the number of lines besides.
-inline constexpr std::size_t kMaxDataTableBytes = 4u * 1024u * 1024u;
+// hang the window: the bytes, and the rows, as many as the longest film the player
+// opens can fill (one a position). Every table the program writes stays inside both:
+// its rows hold 15 to 40 bytes, so even the longest film's table is under 10 MB.
+// Each row costs the evaluation some 5 KB in its grids, which bounds a hostile file
+// of short rows to about 1.3 GB.
+inline constexpr std::size_t kMaxDataTableBytes = 16u * 1024u * 1024u;
+inline constexpr std::size_t kMaxDataTableRows = std::size_t(kMaxFilmLength) + 1;
 
 // Lines a data table needs: the header and three rows.
 inline constexpr std::size_t kMinDataTableLines = 4;
@@ -78,7 +80,8 @@ inline constexpr std::size_t kMinDataTableLines = 4;
 enum class DataTableStatus {
     Ok,           // lines holds the header and at least three rows
     TooFewLines,  // read, but fewer than kMinDataTableLines lines before the first empty one
-    TooLarge,     // only the beginning of the file was read, and the table went on past it
+    TooLarge,     // only the beginning of the file was read and the table went on past it,
+                  // or the table has more than kMaxDataTableRows rows
 };
 
 struct DataTable {
@@ -102,7 +105,7 @@ inline constexpr const char* kMsgDateispeichern = "Fehler beim Dateispeichern";
 inline constexpr const char* kMsgExcelNichtGestartet = "Excel konnte nicht gestartet werden !";
 inline constexpr const char* kMsgLadefehler = "Fehler beim Laden der Datei";
 
-// The file is larger than kMaxDataTableBytes (and the table goes on past them).
+// The table goes on past kMaxDataTableBytes or kMaxDataTableRows.
 std::string DataTableTooLargeMessage();
 
 // No program opened the workbook: the spreadsheet program's message, and where the

@@ -264,6 +264,26 @@ TEST(TableFormat, LimitsOfTheImport) {
     EXPECT_EQ(ParseDataTable("h\th\th\n1\t2\t3\n4\t5\t6\n7\t8\t9\n\n" + text).lines.size(), 4u);
 }
 
+// The longest film the player opens, at 7 frames/s (times with three decimals) and
+// calibrated so that every coordinate has five: its export opens again whole, and a
+// row more than any film can fill is refused.
+TEST(TableFormat, TheLongestFilmsTableOpensAgain) {
+    std::vector<RowTexts> rows;
+    for (std::size_t i = 0; i < kMaxDataTableRows; ++i)
+        rows.push_back(
+            {ZahlText(i / 7.0, 3), ZahlText(-1234.5 + i * 0.0123457, 5), ZahlText(-987.65432 - i * 1e-5, 5)});
+    std::string text = TabTableText("m", rows);
+    EXPECT_LT(text.size(), kMaxDataTableBytes);
+    const DataTable table = ParseDataTable(text);
+    ASSERT_EQ(table.status, DataTableStatus::Ok);
+    EXPECT_EQ(table.lines.size(), kMaxDataTableRows + 1);
+    EXPECT_EQ(table.lines.back()[0], rows.back().t);
+
+    text += "1\t2\t3\r\n";
+    EXPECT_EQ(ParseDataTable(text).status, DataTableStatus::TooLarge);
+    EXPECT_TRUE(ParseDataTable(text).lines.empty());
+}
+
 TEST(TableFormat, TruncatedReadsNeedTheirEndLineInside) {
     const std::string table = "h\th\th\n1\t2\t3\n4\t5\t6\n7\t8\t9\n";
     EXPECT_EQ(ParseDataTable(table + "\n" + "junk", true).status, DataTableStatus::Ok);
@@ -274,7 +294,9 @@ TEST(TableFormat, TruncatedReadsNeedTheirEndLineInside) {
 
 // What the user is told: the texts the failures name, with the folder and the file.
 TEST(TableFormat, MessagesSayWhatAndWhere) {
-    EXPECT_EQ(DataTableTooLargeMessage(), "Die Datei ist zu groß: eine Datentabelle darf höchstens 4 MB groß sein.");
+    EXPECT_EQ(DataTableTooLargeMessage(),
+              "Die Datei ist zu groß: eine Datentabelle darf höchstens 16 MB groß sein und höchstens 250001 Messwerte "
+              "haben.");
     const std::string notOpened = WorkbookNotOpenedMessage("/home/anna/Dokumente/Motra", "Auswertung-1.xlsx");
     EXPECT_EQ(notOpened.rfind("Excel konnte nicht gestartet werden !\n\n", 0), 0u);
     EXPECT_NE(notOpened.find("Ordner: /home/anna/Dokumente/Motra\nDatei: Auswertung-1.xlsx"), std::string::npos);

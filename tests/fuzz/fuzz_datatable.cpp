@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const DataTable whole = ParseDataTable(bytes, false);
     CheckTable(whole, size);
-    Check(whole.status != DataTableStatus::TooLarge);  // only a file read in part can be
+    // Only a file read in part, or one of more rows than any film fills, can be.
+    Check(whole.status != DataTableStatus::TooLarge || size > kMaxDataTableRows);
     CheckTable(ParseDataTable(bytes, true), size);
     if (whole.status != DataTableStatus::Ok) return 0;
 
