@@ -440,9 +440,9 @@ bool TForm8::eventFilter(QObject* watched, QEvent* event) {
             FormKeyPress(c);
         } else if (motra::TStringGrid* g = GridOf(watched); g && !k->isAutoRepeat()) {
             // What is typed into a cell counts at once, as the grid shows it.
-            if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && g->currentItem()) {
+            if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && g->currentIndex().isValid()) {
                 const QSignalBlocker quiet(g->model());
-                g->currentItem()->setText(edit->text());
+                g->SetCell(g->currentIndex().column(), g->currentIndex().row(), edit->text());
             }
             Tabelle2KeyUp();
         }

@@ -15,24 +15,15 @@ namespace {
 
 const QColor kKopffarbe(205, 51, 51);
 
-// Writes a whole table into a grid; an empty text where no cell exists yet costs nothing.
+// Writes a whole table into a grid.
 void Schreiben(motra::TStringGrid* g, const core::TextTable& t) {
     const bool wasEnabled = g->updatesEnabled();
     g->setUpdatesEnabled(false);
     g->WriteCells([g, &t] {
-        for (int r = 0; r < t.Rows(); ++r) {
-            for (int c = 0; c < t.Cols(); ++c) {
-                const std::string& s = t.Cell(c, r);
-                if (s.empty() && !g->item(r, c)) continue;
-                g->SetCell(c, r, QString::fromStdString(s));
-            }
-        }
+        for (int r = 0; r < t.Rows(); ++r)
+            for (int c = 0; c < t.Cols(); ++c) g->SetCell(c, r, QString::fromStdString(t.Cell(c, r)));
     });
-    for (int c = 0; c < g->ColCount(); ++c)
-        if (QTableWidgetItem* it = g->item(0, c)) {
-            it->setBackground(kKopffarbe);
-            it->setForeground(Qt::white);
-        }
+    g->Cells().SetHeaderColours(kKopffarbe, Qt::white);
     // Row 0 is shown by the grid's column header: it carries the header colour too.
     g->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: rgb(205, 51, 51); color: white;"
@@ -46,8 +37,7 @@ core::TextTable TForm8::Texte(const motra::TStringGrid* g) {
     core::TextTable t(g->ColCount(), g->RowCount());
     for (int r = 0; r < g->RowCount(); ++r)
         for (int c = 0; c < g->ColCount(); ++c)
-            if (const QTableWidgetItem* it = g->item(r, c); it && !it->text().isEmpty())
-                t.Set(c, r, it->text().toStdString());
+            if (const QString text = g->Cell(c, r); !text.isEmpty()) t.Set(c, r, text.toStdString());
     return t;
 }
 
@@ -77,7 +67,7 @@ void TForm8::Tabelle1fuellen() {
     Schreiben(tabelle1v, tab.vel);
     Schreiben(tabelle1a, tab.acc);
     for (motra::TStringGrid* g : {Tabelle1, tabelle1v, tabelle1a})
-        g->setCurrentCell(g->RowCount() - 1, std::max(0, g->currentColumn()));
+        g->setCurrentCell(g->RowCount() - 1, std::max(0, g->currentIndex().column()));
 
     if (tab.fehler != core::Berechnungsfehler::Keiner)
         motra::ShowMessage(this, QString::fromUtf8(core::Fehlermeldung(tab.fehler)), motra::MessageKind::Plain);

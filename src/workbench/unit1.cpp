@@ -15,9 +15,9 @@
 #include "evaluation/unit8.h"
 #include "platform/cursorclip.h"
 #include "platform/pause.h"
-#include "platform/waitloop.h"
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
+#include "platform/waitloop.h"
 #include "workbench/extrackbar.h"
 #include "workbench/forms.h"
 #include "workbench/pressfilter.h"
@@ -97,7 +97,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         tabelle1KeyPress(c);
         return c;
     });
-    connect(tabelle1, &QTableWidget::cellClicked, this, [this] { tabelle1Click(); });
+    connect(tabelle1, &QAbstractItemView::clicked, this, [this] { tabelle1Click(); });
     tabelle1->hide();
 
     Memo1 = new QPlainTextEdit(central);
@@ -188,12 +188,14 @@ void TForm1::BuildFilmPanel() {
     Filmtrackbar->SetLabelsInterval(2);
     Filmtrackbar->SetSelEnable(false);
     SpeedButton4 = MakeButton(Panel1, QStringLiteral(":/pictures/stepforward.png"), QRect(253, 56, 27, 27), QString());
-    Label1 = MakeLabel(Panel1, QStringLiteral("0/0"), QPoint(282, 61), QStringLiteral("Filmposition/Einzelbilder insgesamt"));
+    Label1 = MakeLabel(Panel1, QStringLiteral("0/0"), QPoint(282, 61),
+                       QStringLiteral("Filmposition/Einzelbilder insgesamt"));
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
     Label1->setMinimumWidth(88);
-    SpeedButton5 = MakeButton(Panel1, QString(), QRect(4, 88, 23, 22), QStringLiteral("Das angezeigte Bild als Startbild"));
+    SpeedButton5 =
+        MakeButton(Panel1, QString(), QRect(4, 88, 23, 22), QStringLiteral("Das angezeigte Bild als Startbild"));
     SpeedButton5->setText(QStringLiteral("S"));
     Bereichsleiste = new QFrame(Panel1);
     Bereichsleiste->setGeometry(motra::core::kRangeBarBase, 88, motra::core::kLeistenbreite, 9);
@@ -202,9 +204,11 @@ void TForm1::BuildFilmPanel() {
     blue.setColor(QPalette::Window, QColor(0, 0, 255));
     Bereichsleiste->setPalette(blue);
     Bereichsleiste->setToolTip(QStringLiteral("Zu analysierender Filmbereich"));
-    SpeedButton6 = MakeButton(Panel1, QString(), QRect(253, 88, 23, 22), QStringLiteral("Das angezeigte Bild als Endbild"));
+    SpeedButton6 =
+        MakeButton(Panel1, QString(), QRect(253, 88, 23, 22), QStringLiteral("Das angezeigte Bild als Endbild"));
     SpeedButton6->setText(QStringLiteral("E"));
-    Label9 = MakeLabel(Panel1, QStringLiteral("0-0"), QPoint(282, 88), QStringLiteral("eingeschränkter Bereich des Filmes"));
+    Label9 =
+        MakeLabel(Panel1, QStringLiteral("0-0"), QPoint(282, 88), QStringLiteral("eingeschränkter Bereich des Filmes"));
     Label9->setMinimumWidth(88);
     Image2 = new TMarkerImage(Panel1);
     Image2->setGeometry(37, 96, 20, 17);

@@ -191,7 +191,8 @@ private slots:
         QCOMPARE(Form8->tabelle1v->height(), 24 * 5 + 18);
         QCOMPARE(Form8->tabelle1a->height(), 24 * 4 + 42);
         QCOMPARE(Form8->tabelle1v->rowHeight(1), 12);
-        QCOMPARE(Form8->Tabelle1->item(0, 1)->background().color(), QColor(205, 51, 51));
+        QCOMPARE(Form8->Tabelle1->model()->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(),
+                 QColor(205, 51, 51));
         // The header row as drawn on screen carries the colour, in all three grids.
         for (motra::TStringGrid* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a}) {
             QHeaderView* h = g->horizontalHeader();
