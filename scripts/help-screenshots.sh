@@ -195,6 +195,18 @@ if wait_for Kalibrierung; then
 fi
 key Escape Devir3                          # "Möchten Sie noch den Nullpunkt verschieben?": no
 
+echo "A slowed run"
+mclick 79 8 1 0.8                          # the menu "Analyse"
+mclick 150 76 1 0.8                        # its "Suchgeschwindigkeit verlangsamen"
+pclick 576 535 1 0.2                       # "Filmanalyse"
+xdotool mousemove $((CX + 1100)) $((CY + 800))   # no hint over the button
+sleep 3.5                                  # a few frames of it
+shot
+mainshot lauf 1030 620
+pclick 606 403 1 1.5                       # "Abbrechen"
+mclick 79 8 1 0.8
+mclick 150 76 1 0.8                        # full speed again
+
 echo "Film analysis"
 pclick 576 535 1 1                         # "Filmanalyse"
 sleep 10
