@@ -78,12 +78,13 @@ struct Panel {
 struct Place {
     int x, y;
 };
-inline constexpr Place kFilmPanel{7, 320};       // the film control panel's corner
-inline constexpr Place kManuell{460, 392};       // "Manuell" of the question after a load
-inline constexpr Place kAutomatisch{590, 392};   // "Automatisch"
-inline constexpr Place kSuchgebiet{690, 371};    // "Suchgebiet" on the colour panel
+inline constexpr Place kFilmPanel{7, 320};      // the film control panel's corner
+inline constexpr Place kManuell{460, 392};      // "Manuell" of the question after a load
+inline constexpr Place kAutomatisch{590, 392};  // "Automatisch"
+inline constexpr Place kSuchgebiet{690, 371};   // "Suchgebiet" on the colour panel
+
 inline constexpr Place kKalibrierung{454, 535};  // "Kalibrierung" on the action panel
-inline constexpr Place kFilmanalyse{575, 535};   // "Filmanalyse"
+inline constexpr Place kFilmanalyse{575, 535};   // "Filmanalyse" beside it
 inline constexpr Place kAuswertung{697, 535};    // "Auswertung"
 // Controls of the evaluation window ("Auswertung"), in its central area.
 inline constexpr Place kExport{65, 396};      // "Export" on its export panel

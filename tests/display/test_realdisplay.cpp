@@ -387,6 +387,31 @@ TEST_F(RealDisplay, CalibrationShowsItsCursorsAndItsQuestionsInFront) {
     EXPECT_TRUE(d::WaitFor([] { return d::RootRect(gS->motra.Video()).w < 800; }, 3s)) << "the calibration did not end";
 }
 
+TEST_F(RealDisplay, KeysComeBackToTheMainWindowAfterTheEvaluation) {
+    // An analysis of the small film (its disc starts at (40, 72)), then its
+    // evaluation. Leaving the evaluation shows the video and the always-on-top result
+    // window again; the window manager hands the keyboard to the topmost of them,
+    // which must pass it to the main window.
+    std::string why;
+    ASSERT_TRUE(gS->motra.LoadFilm(gS->film, &why)) << why;
+    ClickControl(d::kAutomatisch);
+    d::Sleep(300ms);
+    const d::Rect video = d::RootRect(gS->motra.Video());
+    d::Click(video.x + 40, video.y + 72);
+    ClickControl(d::kFilmanalyse);
+    ASSERT_TRUE(d::WaitForWindow([](const std::string& n) { return n == "Suchergebnisse"; })) << "no result window";
+    d::Sleep(1s);
+    ClickControl(d::kAuswertung);
+    const Window evaluation = d::WaitForWindow([](const std::string& n) { return n == "Auswertung"; });
+    ASSERT_TRUE(evaluation) << "no evaluation window";
+    ASSERT_TRUE(d::WaitFor([&] { return d::ActiveWindow() == evaluation; }, 3s));
+    d::Tap(XK_q, {XK_Control_L});
+    ASSERT_TRUE(d::WaitFor([&] { return !d::Viewable(evaluation); }, 3s)) << "Ctrl+Q did not close the evaluation";
+    EXPECT_TRUE(d::WaitFor([] { return d::ActiveWindow() == gS->motra.Main(); }, 2s))
+        << "the keyboard is with \"" << d::WindowName(d::ActiveWindow()) << "\"";
+    EXPECT_TRUE(CtrlLOpensTheDialog("after the evaluation"));
+}
+
 TEST_F(RealDisplay, AltF4AfterMinimiseAndRestoreEndsTheProgram) {
     ASSERT_TRUE(d::Minimise(gS->motra.Main()));
     ASSERT_TRUE(d::Activate(gS->motra.Main()));
