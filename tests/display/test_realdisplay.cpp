@@ -40,14 +40,37 @@ namespace {
 namespace d = motra::display;
 using namespace std::chrono_literals;
 
-// The whole run's shared state.
-struct Session {
+// A suite's desktop with its program.
+struct Desk {
     d::Desktop desktop;
     d::Program motra;
     std::string skipReason;
+    bool ready = false;  // the program runs with its film
+};
+
+// Starts the desktop of a suite: false when there is none, skipped (no Xvfb or
+// openbox) or failed.
+bool StartDesktop(Desk* desk, int w, int h) {
+    std::string why;
+    bool skip = false;
+    if (desk->desktop.Start(w, h, &why, &skip)) return true;
+    if (skip)
+        desk->skipReason = why;
+    else
+        ADD_FAILURE() << why;
+    return false;
+}
+
+// What each test of a suite checks first.
+void SkipOrRequireReady(const Desk* desk) {
+    if (!desk->skipReason.empty()) GTEST_SKIP() << desk->skipReason;
+    ASSERT_TRUE(desk->ready) << "the program did not start up with its film";
+}
+
+// The whole run's shared state.
+struct Session : Desk {
     std::string film;       // 160 x 120, 250 frames
     std::string largeFilm;  // 800 x 600: analysed and calibrated at full size
-    bool ready = false;     // the program runs with its film
 };
 Session* gS = nullptr;
 
@@ -126,15 +149,7 @@ class RealDisplay : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         gS = new Session;
-        std::string why;
-        bool skip = false;
-        if (!gS->desktop.Start(1280, 1024, &why, &skip)) {
-            if (skip) {
-                gS->skipReason = why;
-                return;
-            }
-            FAIL() << why;
-        }
+        if (!StartDesktop(gS, 1280, 1024)) return;
         // Films stamped with their frame numbers.
         motra::fixtures::FixtureSpec spec;
         spec.path = gS->film = gS->desktop.Dir() + "/film250.avi";
@@ -151,6 +166,7 @@ protected:
         spec.radius = 20;
         ASSERT_TRUE(motra::fixtures::WriteFixtureFilm(spec, &error)) << error;
 
+        std::string why;
         ASSERT_TRUE(gS->motra.Start(gS->desktop, &why)) << why;
         ASSERT_TRUE(gS->motra.LoadFilm(gS->film, &why)) << why;
         gPanel = gS->motra.FilmPanel();
@@ -162,10 +178,7 @@ protected:
         gS = nullptr;
     }
 
-    void SetUp() override {
-        if (!gS->skipReason.empty()) GTEST_SKIP() << gS->skipReason;
-        ASSERT_TRUE(gS->ready) << "the program did not start up with its film";
-    }
+    void SetUp() override { SkipOrRequireReady(gS); }
 };
 
 TEST_F(RealDisplay, QuickClicksOnTheStepButtonStepOncePerPress) {
@@ -443,13 +456,7 @@ std::pair<int, int> ThrowPath(int f) { return {240 + 12 * f, 300 + (f - 60) * (f
 // While the calibration waits for a click the pointer is kept above this screen row.
 constexpr int kCalibrationRowLimit = 531;
 
-struct LargeFilmSession {
-    d::Desktop desktop;
-    d::Program motra;
-    std::string skipReason;
-    bool ready = false;  // the program runs with the film loaded
-};
-LargeFilmSession* gL = nullptr;
+Desk* gL = nullptr;
 
 // The program's shown windows whose frames do not lie wholly inside the screen's
 // available area.
@@ -490,16 +497,8 @@ std::pair<int, int> ControlPoint(d::Place p) {
 class LargeFilm : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        gL = new LargeFilmSession;
-        std::string why;
-        bool skip = false;
-        if (!gL->desktop.Start(kScreenW, kScreenH, &why, &skip)) {
-            if (skip) {
-                gL->skipReason = why;
-                return;
-            }
-            FAIL() << why;
-        }
+        gL = new Desk;
+        if (!StartDesktop(gL, kScreenW, kScreenH)) return;
         motra::fixtures::FixtureSpec spec;
         spec.path = gL->desktop.Dir() + "/wurf1080.avi";
         spec.codec = "libx264";
@@ -518,6 +517,7 @@ protected:
             std::string error;
             return motra::fixtures::WriteFixtureFilm(spec, &error) ? std::string() : "film not written: " + error;
         });
+        std::string why;
         const bool started = gL->motra.Start(gL->desktop, &why);
         const std::string error = written.get();
         ASSERT_TRUE(started) << why;
@@ -531,10 +531,7 @@ protected:
         gL = nullptr;
     }
 
-    void SetUp() override {
-        if (!gL->skipReason.empty()) GTEST_SKIP() << gL->skipReason;
-        ASSERT_TRUE(gL->ready) << "the program did not start up with the film";
-    }
+    void SetUp() override { SkipOrRequireReady(gL); }
 };
 
 TEST_F(LargeFilm, EveryWindowStaysOnTheScreenAndTheRowsAreTheFilmsPixels) {
