@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/clickactivation.h"
 #include "platform/framesurface.h"
 
 bool Abbruch = false;
@@ -17,6 +18,9 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     // Shown by the analyses; the keyboard stays with the main window until the user
     // clicks here (a key here aborts an analysis).
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The desktop, too, hands it the keyboard only on a click: the main window (its
+    // parent) takes back an activation that came by the window manager's choice.
+    motra::ActivateOnlyByClick(this, [this] { return parentWidget(); });
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
