@@ -57,8 +57,11 @@ fi
 MENU=19 # height of the main window's menu bar
 
 shot() { import -window root "$TMP/screen.png"; }
+# Without the time stamps ImageMagick writes, a picture taken again unchanged is
+# the same file.
+NODATE=(-define png:exclude-chunks=date,time)
 # crop NAME X Y W H: a part of the last screenshot, in screen pixels.
-crop() { convert "$TMP/screen.png" -crop "$4x$5+$2+$3" +repage "$OUT/$1.png" && echo "  $1.png"; }
+crop() { convert "$TMP/screen.png" -crop "$4x$5+$2+$3" +repage "${NODATE[@]}" "$OUT/$1.png" && echo "  $1.png"; }
 visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1; }
 wait_for() {
   for _ in $(seq 40); do
@@ -256,6 +259,6 @@ if wait_for Manuell; then
   sleep 0.5
   shot
   # The whole screen, halved, so the page shows the film with the panel over it.
-  convert "$TMP/screen.png" -resize 50% "$OUT/manuell.png" && echo "  manuell.png"
+  convert "$TMP/screen.png" -resize 50% "${NODATE[@]}" "$OUT/manuell.png" && echo "  manuell.png"
   window manuellfeld Manuell                 # the panel alone
 fi
