@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Takes the pictures of the help pages from the real program: starts build/motra
 # on a virtual X display, drives it with xdotool as a user would (the sample film,
-# the panels, the help window, the calibration with its length entry, an
-# analysis, its evaluation, the about box and the manual measurement) and cuts
-# the panels out of screenshots with ImageMagick.
+# the panels, the help window, the calibration with its length entry, a slowed
+# analysis and a whole one, the result display menu, the evaluation, the about box
+# and the manual measurement) and cuts the panels out of screenshots with
+# ImageMagick.
 #
 #   scripts/help-screenshots.sh [build directory] [display number]
 #
