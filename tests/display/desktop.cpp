@@ -309,6 +309,13 @@ bool Program::LoadFilm(const std::string& path, std::string* why) {
 
 void Program::ClickControl(Place p) const { Click(panel_.x - kFilmPanel.x + p.x, panel_.y - kFilmPanel.y + p.y); }
 
+void Program::ClickControlOf(Window w, Place p) const {
+    // The main window's central area begins where its menu bar ends; so does the other's.
+    const Rect main = RootRect(main_);
+    const Rect other = RootRect(w);
+    Click(other.x + panel_.x - kFilmPanel.x - main.x + p.x, other.y + panel_.y - kFilmPanel.y - main.y + p.y);
+}
+
 RangeBar FindRangeBar(Window main) {
     const Rect r = RootRect(main);
     const std::vector<uint32_t> px = Grab(r);
@@ -406,11 +413,82 @@ Rect FrameRect(Window w) {
 
 Rect ScreenRect() { return RootRect(Root()); }
 
+Rect WorkArea() {
+    const auto desktop = Property(Root(), "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+    const auto areas = Property(Root(), "_NET_WORKAREA", XA_CARDINAL);
+    const size_t at = 4 * (desktop.empty() ? 0 : desktop[0]);
+    if (areas.size() < at + 4) return ScreenRect();
+    return {int(areas[at]), int(areas[at + 1]), int(areas[at + 2]), int(areas[at + 3])};
+}
+
+std::vector<ShownWindow> WindowsOf(pid_t pid) {
+    std::vector<ShownWindow> out;
+    auto ofProcess = [&](Window w) {
+        const auto owner = Property(w, "_NET_WM_PID", XA_CARDINAL);
+        return !owner.empty() && pid_t(owner[0]) == pid;
+    };
+    const std::vector<Window> clients = ClientWindows();
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(gX, Root(), &root, &parent, &children, &n)) return out;
+    for (unsigned i = 0; i < n; ++i) {
+        const Window top = children[i];
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(gX, top, &a) || a.map_state != IsViewable || a.c_class != InputOutput) continue;
+        if (ofProcess(top)) {  // not managed: a menu, a tool tip
+            out.push_back({WindowName(top), RootRect(top)});
+            continue;
+        }
+        for (Window client : clients)
+            if (TopLevelOf(client) == top && ofProcess(client)) out.push_back({WindowName(client), RootRect(top)});
+    }
+    if (children) XFree(children);
+    return out;
+}
+
+namespace {
+
+// Where a picture of w x h pixels shows the film: a film of another shape than its
+// window stands between two bars of one colour, above and below it or left and
+// right of it. A film's own top rows are never of one colour (its frame number is
+// stamped there), so a picture without bars is all film.
+Rect FilmIn(const std::vector<uint32_t>& px, int w, int h) {
+    const uint32_t bar = px[0];
+    auto barRow = [&](int y) {
+        for (int x = 0; x < w; ++x)
+            if (px[size_t(y) * size_t(w) + size_t(x)] != bar) return false;
+        return true;
+    };
+    auto barColumn = [&](int x) {
+        for (int y = 0; y < h; ++y)
+            if (px[size_t(y) * size_t(w) + size_t(x)] != bar) return false;
+        return true;
+    };
+    int top = 0, left = 0;
+    while (top < h && barRow(top)) ++top;
+    if (top > 0 && top < h) {
+        int bottom = h;
+        while (bottom > top && barRow(bottom - 1)) --bottom;
+        return {0, top, w, bottom - top};
+    }
+    while (left < w && barColumn(left)) ++left;
+    if (left > 0 && left < w) {
+        int right = w;
+        while (right > left && barColumn(right - 1)) --right;
+        return {left, 0, right - left, h};
+    }
+    return {0, 0, w, h};
+}
+
+}  // namespace
+
 int ShownFrame(Window w) {
     const Rect r = RootRect(w);
     const std::vector<uint32_t> px = Grab(r);
     if (px.empty()) return -1;
-    return motra::fixtures::ReadStampedFrameNumber(reinterpret_cast<const uint8_t*>(px.data()), r.w * 4, r.w, r.h);
+    const Rect film = FilmIn(px, r.w, r.h);
+    const uint32_t* corner = px.data() + size_t(film.y) * size_t(r.w) + size_t(film.x);
+    return motra::fixtures::ReadStampedFrameNumber(reinterpret_cast<const uint8_t*>(corner), r.w * 4, film.w, film.h);
 }
 
 Window ActiveWindow() {

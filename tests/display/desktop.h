@@ -86,6 +86,9 @@ inline constexpr Place kSuchgebiet{690, 371};   // "Suchgebiet" on the colour pa
 inline constexpr Place kKalibrierung{454, 535};  // "Kalibrierung" on the action panel
 inline constexpr Place kFilmanalyse{575, 535};   // "Filmanalyse" beside it
 inline constexpr Place kAuswertung{697, 535};    // "Auswertung"
+// Controls of the evaluation window ("Auswertung"), in its central area.
+inline constexpr Place kExport{65, 396};      // "Export" on its export panel
+inline constexpr Place kTextFormat{45, 457};  // "Text-Format" below it
 
 // motra on the desktop, in the desktop's directory.
 class Program {
@@ -101,6 +104,9 @@ public:
     Panel FilmPanel() const { return panel_; }
     // Clicks a control of the main window.
     void ClickControl(Place p) const;
+    // Clicks a control of another of the program's windows with a menu bar (the
+    // evaluation window); its menu bar is as high as the main window's.
+    void ClickControlOf(Window w, Place p) const;
     // Waits until the process has ended; its status then in *status.
     bool WaitEnded(std::chrono::milliseconds limit, int* status);
     void Kill();
@@ -108,6 +114,7 @@ public:
     Window Main() const { return main_; }
     Window Video() const { return video_; }
     bool Running() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;
@@ -151,7 +158,20 @@ Rect RootRect(Window w);
 Rect FrameRect(Window w);
 // The whole screen.
 Rect ScreenRect();
-// The frame number stamped into the film picture a window shows (-1: none).
+// The screen's available area, as the window manager gives it (its work area);
+// the whole screen when it gives none.
+Rect WorkArea();
+
+// A shown top-level window with the frame around it on the screen.
+struct ShownWindow {
+    std::string name;
+    Rect frame;  // the window manager's frame, or the window itself where it has none (menus, tool tips)
+};
+// Every shown top-level window of the process, managed or not (the process names
+// itself on its windows, as the desktop's own programs ask).
+std::vector<ShownWindow> WindowsOf(pid_t pid);
+// The frame number stamped into the film picture a window shows (-1: none), also
+// where the film stands between bars.
 int ShownFrame(Window w);
 // The window that has the keyboard, as the window manager says.
 Window ActiveWindow();

@@ -12,14 +12,25 @@
 // the calibration's questions in front of its enlarged video window; last, Alt+F4
 // after a minimise and restore, which must end the process. A second program then
 // ends with Alt+F4 right after its film load.
+//
+// Then, on a laptop's screen of its own, a film larger than that screen is analysed,
+// calibrated and evaluated as a user does it, with every window of the program on
+// the screen throughout and the table in the film's own pixels.
 #include <gtest/gtest.h>
 
 #include "display/desktop.h"
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <future>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/fixturefilm.h"
@@ -29,14 +40,37 @@ namespace {
 namespace d = motra::display;
 using namespace std::chrono_literals;
 
-// The whole run's shared state.
-struct Session {
+// A suite's desktop with its program.
+struct Desk {
     d::Desktop desktop;
     d::Program motra;
     std::string skipReason;
+    bool ready = false;  // the program runs with its film
+};
+
+// Starts the desktop of a suite: false when there is none, skipped (no Xvfb or
+// openbox) or failed.
+bool StartDesktop(Desk* desk, int w, int h) {
+    std::string why;
+    bool skip = false;
+    if (desk->desktop.Start(w, h, &why, &skip)) return true;
+    if (skip)
+        desk->skipReason = why;
+    else
+        ADD_FAILURE() << why;
+    return false;
+}
+
+// What each test of a suite checks first.
+void SkipOrRequireReady(const Desk* desk) {
+    if (!desk->skipReason.empty()) GTEST_SKIP() << desk->skipReason;
+    ASSERT_TRUE(desk->ready) << "the program did not start up with its film";
+}
+
+// The whole run's shared state.
+struct Session : Desk {
     std::string film;       // 160 x 120, 250 frames
     std::string largeFilm;  // 800 x 600: analysed and calibrated at full size
-    bool ready = false;     // the program runs with its film
 };
 Session* gS = nullptr;
 
@@ -115,15 +149,7 @@ class RealDisplay : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         gS = new Session;
-        std::string why;
-        bool skip = false;
-        if (!gS->desktop.Start(1280, 1024, &why, &skip)) {
-            if (skip) {
-                gS->skipReason = why;
-                return;
-            }
-            FAIL() << why;
-        }
+        if (!StartDesktop(gS, 1280, 1024)) return;
         // Films stamped with their frame numbers.
         motra::fixtures::FixtureSpec spec;
         spec.path = gS->film = gS->desktop.Dir() + "/film250.avi";
@@ -140,6 +166,7 @@ protected:
         spec.radius = 20;
         ASSERT_TRUE(motra::fixtures::WriteFixtureFilm(spec, &error)) << error;
 
+        std::string why;
         ASSERT_TRUE(gS->motra.Start(gS->desktop, &why)) << why;
         ASSERT_TRUE(gS->motra.LoadFilm(gS->film, &why)) << why;
         gPanel = gS->motra.FilmPanel();
@@ -151,10 +178,7 @@ protected:
         gS = nullptr;
     }
 
-    void SetUp() override {
-        if (!gS->skipReason.empty()) GTEST_SKIP() << gS->skipReason;
-        ASSERT_TRUE(gS->ready) << "the program did not start up with its film";
-    }
+    void SetUp() override { SkipOrRequireReady(gS); }
 };
 
 TEST_F(RealDisplay, QuickClicksOnTheStepButtonStepOncePerPress) {
@@ -419,6 +443,253 @@ TEST_F(RealDisplay, AltF4RightAfterAFilmLoadEndsTheProgram) {
     ASSERT_TRUE(again.LoadFilm(gS->film, &why)) << why;
     d::Tap(XK_F4, {XK_Alt_L});
     EXPECT_TRUE(Ended(again)) << "after Alt+F4";
+}
+
+// ---------------------------------------------------------------- a film larger than the screen
+
+// Today's film on a common laptop screen: 1920 x 1080 H.264 with B-frames at 60
+// frames/s on 1366 x 768, a disc thrown along a known path (away from the frame
+// number stamped along the top).
+constexpr int kScreenW = 1366, kScreenH = 768;
+constexpr int kFilmW = 1920, kFilmH = 1080, kFilmFrames = 120, kFilmRate = 60;
+std::pair<int, int> ThrowPath(int f) { return {240 + 12 * f, 300 + (f - 60) * (f - 60) / 8}; }
+// While the calibration waits for a click the pointer is kept above this screen row.
+constexpr int kCalibrationRowLimit = 531;
+
+Desk* gL = nullptr;
+
+// The program's shown windows whose frames do not lie wholly inside the screen's
+// available area.
+std::vector<std::string> OffTheScreen() {
+    const d::Rect area = d::WorkArea();
+    std::vector<std::string> off;
+    for (const d::ShownWindow& w : d::WindowsOf(gL->motra.Pid())) {
+        if (area.Contains(w.frame)) continue;
+        std::ostringstream o;
+        o << "\"" << w.name << "\" at (" << w.frame.x << ", " << w.frame.y << ") " << w.frame.w << " x " << w.frame.h;
+        off.push_back(o.str());
+    }
+    return off;
+}
+
+// The fields of a line of the text export (TAB between them, a decimal comma), each
+// read as a number if it is one.
+std::vector<std::optional<double>> Numbers(const std::string& line) {
+    std::vector<std::optional<double>> out;
+    for (size_t at = 0;;) {
+        const size_t tab = std::min(line.find('\t', at), line.size());
+        std::string field = line.substr(at, tab - at);
+        std::replace(field.begin(), field.end(), ',', '.');
+        char* end = nullptr;
+        const double v = std::strtod(field.c_str(), &end);
+        out.push_back(!field.empty() && *end == 0 ? std::optional<double>(v) : std::nullopt);
+        if (tab == line.size()) return out;
+        at = tab + 1;
+    }
+}
+
+// The root point of a control of the main window, for a press without a pause after it.
+std::pair<int, int> ControlPoint(d::Place p) {
+    const d::Panel panel = gL->motra.FilmPanel();
+    return {panel.X(p.x - d::kFilmPanel.x), panel.Y(p.y - d::kFilmPanel.y)};
+}
+
+class LargeFilm : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        gL = new Desk;
+        if (!StartDesktop(gL, kScreenW, kScreenH)) return;
+        motra::fixtures::FixtureSpec spec;
+        spec.path = gL->desktop.Dir() + "/wurf1080.avi";
+        spec.codec = "libx264";
+        spec.width = kFilmW;
+        spec.height = kFilmH;
+        spec.frames = kFilmFrames;
+        spec.fps = kFilmRate;
+        spec.gop = 30;
+        spec.bframes = 2;
+        spec.radius = 40;
+        spec.texture = false;  // a plain background with a gentle gradient is written faster
+        spec.gradient = true;
+        spec.centre = ThrowPath;
+        // The film is written while the program starts.
+        auto written = std::async(std::launch::async, [spec] {
+            std::string error;
+            return motra::fixtures::WriteFixtureFilm(spec, &error) ? std::string() : "film not written: " + error;
+        });
+        std::string why;
+        const bool started = gL->motra.Start(gL->desktop, &why);
+        const std::string error = written.get();
+        ASSERT_TRUE(started) << why;
+        ASSERT_TRUE(error.empty()) << error;
+        ASSERT_TRUE(gL->motra.LoadFilm(spec.path, &why)) << why;
+        gL->ready = true;
+    }
+
+    static void TearDownTestSuite() {
+        delete gL;
+        gL = nullptr;
+    }
+
+    void SetUp() override { SkipOrRequireReady(gL); }
+};
+
+TEST_F(LargeFilm, EveryWindowStaysOnTheScreenAndTheRowsAreTheFilmsPixels) {
+    d::Program& motra = gL->motra;
+    const Window video = motra.Video();
+    std::set<std::string> off;  // every window seen off the screen, and where
+    auto look = [&] {
+        for (const std::string& o : OffTheScreen()) off.insert(o);
+    };
+    auto offNames = [&] { return Names(std::vector<std::string>(off.begin(), off.end())); };
+
+    // The colour: a click on the disc as the film is shown before the analysis,
+    // reduced into 384 x 288 at one scale, centred.
+    motra.ClickControl(d::kAutomatisch);
+    d::Sleep(300ms);
+    const d::Rect normal = d::RootRect(video);
+    ASSERT_TRUE(normal.w == 384 && normal.h == 288) << "the video window is " << normal.w << " x " << normal.h;
+    const double reduced = std::min(384.0 / kFilmW, 288.0 / kFilmH);
+    const int left = (384 - int(std::lround(kFilmW * reduced))) / 2,
+              top = (288 - int(std::lround(kFilmH * reduced))) / 2;
+    d::Click(normal.x + left + int(ThrowPath(0).first * reduced), normal.y + top + int(ThrowPath(0).second * reduced));
+    look();
+
+    // "Filmanalyse": the windows are looked at all through the run, until the video
+    // window is back at its usual size.
+    const auto [runX, runY] = ControlPoint(d::kFilmanalyse);
+    d::MoveTo(runX, runY);
+    d::Sleep(50ms);
+    d::Button(true);
+    d::Button(false);
+    int looksDuringTheRun = 0;
+    bool ended = false;
+    const auto pressed = std::chrono::steady_clock::now();
+    auto waited = [&] { return std::chrono::steady_clock::now() - pressed; };
+    while (!ended && waited() < (looksDuringTheRun ? 30s : 5s)) {
+        look();
+        const d::Rect size = d::RootRect(video);
+        const bool running = size.w != normal.w || size.h != normal.h;
+        looksDuringTheRun += running;
+        ended = looksDuringTheRun > 0 && !running;
+        d::Sleep(10ms);
+    }
+    ASSERT_TRUE(ended) << (looksDuringTheRun ? "the run did not end" : "the run did not start")
+                       << "; off the screen: " << offNames();
+    d::Sleep(300ms);
+    EXPECT_TRUE(d::FindWindow([](const std::string& n) { return n == "Suchergebnisse"; }))
+        << "no result window after the run";
+    look();
+    EXPECT_TRUE(off.empty()) << "during and after the analysis (looked " << looksDuringTheRun
+                             << " times during the run), off the screen: " << offNames();
+    off.clear();
+
+    // "Kalibrierung": two points and the origin clicked on the film as the calibration
+    // shows it, each where the screen shows it and the pointer may go.
+    motra.ClickControl(d::kKalibrierung);
+    const Window instruction = MessageBox();
+    ASSERT_TRUE(instruction) << "no instruction box; above the main window: " << Names(d::WindowsAbove(motra.Main()));
+    look();
+    d::Tap(XK_Return);
+    ASSERT_TRUE(d::WaitFor([&] { return !d::Viewable(instruction); }, 3s));
+    const d::Rect shown = d::RootRect(video);
+    const d::Rect area = d::WorkArea();
+    const int reachW = std::min(shown.w, area.x + area.w - shown.x);
+    const int reachH = std::min(shown.h, kCalibrationRowLimit - shown.y);
+    ASSERT_TRUE(reachW > 100 && reachH > 100) << "the video window is at (" << shown.x << ", " << shown.y << ")";
+    // A window pixel shows the film pixel its place times the film's size over the
+    // shown size, the remainder dropped.
+    struct Pick {
+        int x, y;    // in the window
+        int fx, fy;  // in the film
+    };
+    auto pick = [&](int x, int y) { return Pick{x, y, x * kFilmW / shown.w, y * kFilmH / shown.h}; };
+    const Pick a = pick(reachW / 10, reachH * 6 / 10), b = pick(reachW * 8 / 10, reachH * 6 / 10);
+    const Pick o = pick(reachW / 16, reachH * 9 / 10);
+    auto clickAt = [&](const Pick& p) {
+        d::MoveTo(shown.x + p.x, shown.y + p.y);
+        d::Sleep(200ms);
+        look();
+        d::Click(shown.x + p.x, shown.y + p.y);
+    };
+    clickAt(a);
+    clickAt(b);
+    const Window entry = d::WaitForWindow([](const std::string& n) { return n == "Kalibrierung"; });
+    ASSERT_TRUE(entry) << "no length entry";
+    d::Sleep(200ms);
+    look();
+    d::Tap(XK_a, {XK_Control_L});
+    d::Type("1.5");
+    d::Tap(XK_Return);
+    const Window origin = MessageBox();
+    ASSERT_TRUE(origin) << "no origin question";
+    look();
+    d::Tap(XK_Return);  // Yes: the origin is clicked
+    ASSERT_TRUE(d::WaitFor([&] { return !d::Viewable(origin); }, 3s));
+    clickAt(o);
+    ASSERT_TRUE(d::WaitFor(
+        [&] {
+            const d::Rect now = d::RootRect(video);
+            return now.w == normal.w && now.h == normal.h;
+        },
+        3s))
+        << "the calibration did not end";
+    d::Sleep(300ms);
+    look();
+    EXPECT_TRUE(off.empty()) << "during and after the calibration, off the screen: " << offNames();
+    off.clear();
+
+    // The table through "Auswertung" and the "Text-Format" export, which hands it
+    // to the clipboard before it asks about a file (No).
+    motra.ClickControl(d::kAuswertung);
+    const Window evaluation = d::WaitForWindow([](const std::string& n) { return n == "Auswertung"; }, 5s);
+    ASSERT_TRUE(evaluation) << "\"Auswertung\" opened no evaluation window; above the main window: "
+                            << Names(d::WindowsAbove(motra.Main()));
+    d::Sleep(300ms);
+    motra.ClickControlOf(evaluation, d::kTextFormat);
+    motra.ClickControlOf(evaluation, d::kExport);
+    const Window question = MessageBox();
+    ASSERT_TRUE(question) << "the export asked nothing";
+    look();
+    d::Tap(XK_Escape);
+    ASSERT_TRUE(d::WaitFor([&] { return !d::Viewable(question); }, 3s));
+    look();
+    EXPECT_TRUE(off.empty()) << "with the evaluation window, off the screen: " << offNames();
+    const std::optional<std::string> text = d::Clipboard();
+    ASSERT_TRUE(text) << "nothing on the clipboard";
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text->size();) {
+        const size_t crlf = text->find("\r\n", at);
+        if (crlf == std::string::npos) break;
+        lines.push_back(text->substr(at, crlf - at));
+        at = crlf + 2;
+    }
+    ASSERT_EQ(lines.size(), size_t(kFilmFrames + 1)) << *text;
+    EXPECT_EQ(lines[0], "t/(s)\tx/(m)\ty/(m)");
+
+    // Each row, taken back through the factor and origin set, is the disc's place
+    // in the film to within a pixel; its time is the frame's at 60 frames/s.
+    const double factor = 1.5 / std::hypot(b.fx - a.fx, b.fy - a.fy);
+    std::vector<std::string> wrong;
+    for (int f = 0; f < kFilmFrames; ++f) {
+        const std::string& line = lines[size_t(f) + 1];
+        const std::vector<std::optional<double>> row = Numbers(line);
+        const auto [trueX, trueY] = ThrowPath(f);
+        std::ostringstream w;
+        w << "frame " << f << ": \"" << line << "\"";
+        if (row.size() != 3 || !row[0] || !row[1] || !row[2]) {
+            wrong.push_back(w.str() + " is not three numbers");
+            continue;
+        }
+        const double filmX = *row[1] / factor + o.fx, filmY = o.fy - *row[2] / factor;
+        if (std::abs(*row[0] - double(f) / kFilmRate) > 0.0006 || std::abs(filmX - trueX) > 1.1 ||
+            std::abs(filmY - trueY) > 1.1) {
+            w << " is (" << filmX << ", " << filmY << ") for (" << trueX << ", " << trueY << ")";
+            wrong.push_back(w.str());
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " rows wrong (factor " << factor << ", origin " << o.fx << ", "
+                               << o.fy << "), the first: " << wrong.front();
 }
 
 }  // namespace

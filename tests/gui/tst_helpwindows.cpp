@@ -62,7 +62,11 @@ void CheckArranged(core::Hilfetext text) {
     QCOMPARE(m->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
     const int row = core::HilfeKnopfzeile(text);
     QCOMPARE(Form10->BitBtn1->geometry(), QRect(core::kHilfeOkLinks, row, 75, 25));
-    QCOMPARE(Form10->BitBtn2->geometry(), QRect(core::kHilfeSeitenKnopfLinks, row, 75, 25));
+    // "Motra - Hilfe" keeps its place; it may be wider than 75 to hold its caption.
+    const QRect seite = Form10->BitBtn2->geometry();
+    QCOMPARE(seite.topLeft(), QPoint(core::kHilfeSeitenKnopfLinks, row));
+    QCOMPARE(seite.height(), 25);
+    QVERIFY(seite.width() >= 75);
     // The buttons lie over the text and the text ends above them.
     QCOMPARE(Form10->childAt(Form10->BitBtn1->geometry().center()), Form10->BitBtn1);
     const int textEnd = m->y() + m->frameWidth() + int(m->document()->documentLayout()->documentSize().height());
@@ -121,6 +125,20 @@ private slots:
         QVERIFY(Form10->Memo2->toPlainText().startsWith(QStringLiteral("Sucheinstellungen:")));
         QVERIFY(Form10->Memo3->toPlainText().contains(QStringLiteral("9 bis 22 von 24")));
         QVERIFY(Form10->Memo6->toPlainText().endsWith(QStringLiteral("Viel Spaß dabei!")));
+    }
+
+    void buttonCaptionsSitInsideTheirButtons() {
+        // A caption that touches its button's edge reads as cut off.
+        for (QPushButton* b : {Form10->BitBtn1, Form10->BitBtn2}) {
+            const int caption =
+                b->fontMetrics().horizontalAdvance(b->text()) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            QVERIFY2(
+                caption + 2 * core::kHilfeKnopfRand <= b->width(),
+                qPrintable(
+                    QStringLiteral("%1: caption %2 pixels, button %3").arg(b->text()).arg(caption).arg(b->width())));
+            QVERIFY(Form10->rect().contains(b->geometry()));
+        }
+        QVERIFY(Form10->BitBtn1->geometry().right() < Form10->BitBtn2->geometry().left());
     }
 
     void helpButtonShowsItsText_data() {
