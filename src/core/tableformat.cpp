@@ -87,7 +87,7 @@ std::string CsvTableText(std::string_view unitWord, const std::vector<RowTexts>&
 }
 
 std::vector<SheetCell> WorkbookCells(const TextGrid& position, const TextGrid& velocity, const TextGrid& acceleration,
-                                     int tableLevel) {
+                                     Tabellenstufe tableLevel) {
     auto cellOf = [](const TextGrid& grid, std::size_t row, std::size_t col) -> std::string {
         if (row >= grid.size() || col >= grid[row].size()) return {};
         return grid[row][col];
@@ -98,9 +98,9 @@ std::vector<SheetCell> WorkbookCells(const TextGrid& position, const TextGrid& v
     };
     for (std::size_t r = 0; r < position.size(); ++r) {
         for (int c = 1; c <= 4; ++c) put(r, c, cellOf(position, r, static_cast<std::size_t>(c)));
-        if (tableLevel < 2)
+        if (tableLevel != Tabellenstufe::Positionen)
             for (int c = 0; c <= 4; ++c) put(r, 6 + c, cellOf(velocity, r, static_cast<std::size_t>(c)));
-        if (tableLevel == 0)
+        if (tableLevel == Tabellenstufe::Beschleunigungen)
             for (int c = 0; c <= 4; ++c) put(r, 12 + c, cellOf(acceleration, r, static_cast<std::size_t>(c)));
     }
     return cells;

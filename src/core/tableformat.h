@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/derived.h"
 #include "core/filmrules.h"
 #include "core/measurement.h"
 
@@ -49,11 +50,12 @@ struct SheetCell {
 
 // The cells a workbook export fills: for each row r of the position table (headers
 // included) spreadsheet row r + 1 gets its columns 1-4 (t, x, y, s) in columns 1-4;
-// table level 1 or 0 adds the velocity table's columns 0-4 in columns 6-10, level 0
-// the acceleration table's in columns 12-16, for the same rows (missing cells are
-// empty). Empty texts are left out: an empty cell is what the sheet has anyway.
+// the table levels with velocities add the velocity table's columns 0-4 in columns
+// 6-10, the level with accelerations the acceleration table's in columns 12-16, for
+// the same rows (missing cells are empty). Empty texts are left out: an empty cell is
+// what the sheet has anyway.
 std::vector<SheetCell> WorkbookCells(const TextGrid& position, const TextGrid& velocity, const TextGrid& acceleration,
-                                     int tableLevel);
+                                     Tabellenstufe tableLevel);
 
 // True when a cell's whole text is a finite decimal number ("-3.25", "12", ".5",
 // "1e-3"), which a workbook then stores as a number; anything else ("1.2.3", "t /s",

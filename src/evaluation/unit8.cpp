@@ -24,6 +24,7 @@
 
 #include "core/derived.h"
 #include "core/numbertext.h"
+#include "measurement/messung.h"
 #include "platform/chart.h"
 #include "platform/menustyle.h"
 #include "platform/sound.h"
@@ -74,7 +75,7 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& cap
 
 }  // namespace
 
-TForm8::TForm8(QWidget* parent) : QMainWindow(parent) {
+TForm8::TForm8(motra::Messung& messung, QWidget* parent) : QMainWindow(parent), messung_(messung) {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Auswertung"));
     // Title bar with the system menu and the close box only.
@@ -355,14 +356,14 @@ void TForm8::FormCreate() {
 }
 
 void TForm8::FormPaint() {
-    const bool beschleunigung = Form1 && Form1->tabelle1->RowCount() >= 5;
+    const bool beschleunigung = messung_.tabelle1.RowCount() >= 5;
     for (QRadioButton* b : {at, axt, ayt})
         if (b->isEnabled() != beschleunigung) b->setEnabled(beschleunigung);
-    const int stufe = Form1 ? Form1->Tabellenstufe : 2;
-    if (stufe == 2) {
+    const core::Tabellenstufe stufe = messung_.Tabellenstufe;
+    if (stufe == core::Tabellenstufe::Positionen) {
         tabelle1v->hide();
         tabelle1a->hide();
-    } else if (stufe == 1) {
+    } else if (stufe == core::Tabellenstufe::Geschwindigkeiten) {
         tabelle1v->show();
         tabelle1a->hide();
     }

@@ -34,6 +34,7 @@ class QToolButton;
 namespace motra {
 class Chart;
 class ChartSeries;
+class Messung;
 class TStringGrid;
 }  // namespace motra
 
@@ -47,7 +48,9 @@ class TForm1;
 class TForm8 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm8(QWidget* parent = nullptr);
+    // The window reads `messung` (and writes an opened data table into it), which
+    // outlives it.
+    explicit TForm8(motra::Messung& messung, QWidget* parent = nullptr);
 
     // Room for a value's text in a 64-pixel cell of the derived tables (the cell's
     // margins and grid line taken off).
@@ -205,6 +208,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;    // runs FormClose, then hides
 
 private:
+    motra::Messung& messung_;  // the measurement the windows share
     // unit8_menus.cpp, unit8_export.cpp, unit8_import.cpp: connecting their handlers.
     void ConnectMenus();
     void ConnectExport();

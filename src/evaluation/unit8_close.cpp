@@ -8,6 +8,7 @@
 
 #include "core/handback.h"
 #include "evaluation/unit8.h"
+#include "measurement/messung.h"
 #include "platform/stringgrid.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
@@ -36,7 +37,7 @@ void TForm8::FormClose() {
 
     if (!Form1) return;
     const motra::core::HandBack back =
-        motra::core::WindowsAfterEvaluation(Form1->Film_Laden->isHidden(), Form1->TabelleAusDatei == 1,
+        motra::core::WindowsAfterEvaluation(Form1->Film_Laden->isHidden(), messung_.TabelleAusDatei,
                                             !Form1->Panel7->isHidden(), Form4 && Form4->Angezeigt == 1);
     if (!back.anything) return;
     if (back.videoWindow && Form3) Form3->show();
@@ -45,6 +46,6 @@ void TForm8::FormClose() {
         Form6->show();
         Form1->MediaPlayer1Notify();
     }
-    Form1->Auswertungsquelle = 0;
+    messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
     Form1->Filmerscheine();
 }

@@ -8,11 +8,11 @@
 
 #include "core/diagrams.h"
 #include "evaluation/unit8.h"
+#include "measurement/messung.h"
 #include "platform/chart.h"
 #include "platform/stringgrid.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
-#include "workbench/unit7.h"
 
 namespace core = motra::core;
 
@@ -85,13 +85,14 @@ void TForm8::ApplyStepRule() {
 }
 
 void TForm8::xyDiagr1() {
-    const int quelle = Form1->Auswertungsquelle;
-    if (quelle == 1 || quelle == 2) {
+    const motra::Auswertungsquelle quelle = messung_.Auswertungsquelle;
+    if (quelle != motra::Auswertungsquelle::Datentabelle) {
         // The film's analysis size (positions are in its pixels however the video
         // window shows it), or the picture as the overlay shows it (not its black border).
-        const QSize bild = quelle == 1 ? QSize(Form1->Videobreite, Form1->Videohoehe) : Form7->Bild().size();
-        const core::XyBereich b =
-            core::XyFesterBereich(bild.width(), bild.height(), Form1->Eichfaktor, Form1->Nullpunkt);
+        const bool manuell = quelle == motra::Auswertungsquelle::Manuell;
+        const int breite = manuell ? messung_.Anzeigebreite : messung_.Videobreite;
+        const int hoehe = manuell ? messung_.Anzeigehoehe : messung_.Videohoehe;
+        const core::XyBereich b = core::XyFesterBereich(breite, hoehe, messung_.Eichfaktor, messung_.Nullpunkt);
         core::Achsenskala links = Diagramm->LeftAxis().Scale();
         core::Achsenskala unten = Diagramm->BottomAxis().Scale();
         if (core::LinkeAchseFestlegen(links, b.links) && core::UntereAchseFestlegen(unten, b.unten)) {
@@ -105,7 +106,7 @@ void TForm8::xyDiagr1() {
     }
     if (!XY->isChecked()) XY->setChecked(true);  // runs RadioClick for XY, nested
 
-    const bool pixel = core::XyInPixeln(Form1->tabelle1->Cell(2, 0).toStdString());
+    const bool pixel = core::XyInPixeln(messung_.tabelle1.Cell(2, 0).toStdString());
     Diagramm->BottomAxis().SetTitle(pixel ? QStringLiteral("x /Pixel") : QStringLiteral("x /m"));
     Diagramm->LeftAxis().SetTitle(pixel ? QStringLiteral("y /Pixel") : QStringLiteral("y /m"));
     Series3->Clear();

@@ -13,6 +13,7 @@
 
 #include "core/tableformat.h"
 #include "evaluation/unit8.h"
+#include "measurement/messung.h"
 #include "platform/messages.h"
 #include "platform/safefile.h"
 #include "platform/spreadsheet.h"
@@ -101,9 +102,8 @@ void TForm8::ExcelSpeichern() {
     Label3->raise();
     QApplication::processEvents();
 
-    const int stufe = Form1 ? Form1->Tabellenstufe : 2;
-    for (const auto& c :
-         motra::core::WorkbookCells(GridTexts(Tabelle1), GridTexts(tabelle1v), GridTexts(tabelle1a), stufe))
+    for (const auto& c : motra::core::WorkbookCells(GridTexts(Tabelle1), GridTexts(tabelle1v), GridTexts(tabelle1a),
+                                                    messung_.Tabellenstufe))
         sheet.SetCell(c.row, c.col, QString::fromStdString(c.text));
     Label3->hide();
     switch (sheet.Show()) {

@@ -4,6 +4,7 @@
 
 #include "core/tableformat.h"
 #include "evaluation/unit8.h"
+#include "measurement/messung.h"
 #include "platform/messages.h"
 #include "platform/safefile.h"
 #include "platform/stringgrid.h"
@@ -51,7 +52,7 @@ void TForm8::DatentabelleoeffnenClick(QWidget* Sender) {
     }
     if (!Form1) return;
 
-    motra::TStringGrid* t = Form1->tabelle1;
+    motra::GridCells* t = &messung_.tabelle1;
     for (motra::TStringGrid* g : {Tabelle1, tabelle1v, tabelle1a}) g->ClearCells();
     t->ClearCells();
     t->SetRowCount(static_cast<int>(table.lines.size()));

@@ -4,6 +4,7 @@
 
 #include "core/derived.h"
 #include "evaluation/unit8.h"
+#include "measurement/messung.h"
 #include "platform/messages.h"
 #include "platform/stringgrid.h"
 #include "workbench/forms.h"
@@ -42,7 +43,7 @@ core::TextTable TForm8::Texte(const motra::TStringGrid* g) {
 }
 
 void TForm8::Tabelle1fuellen() {
-    const motra::TStringGrid* mess = Form1->tabelle1;
+    const motra::GridCells* mess = &messung_.tabelle1;
     const int n = mess->RowCount();
     core::TextTable eingabe(3, n);
     for (int r = 0; r < n; ++r)

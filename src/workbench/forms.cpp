@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "evaluation/unit8.h"
+#include "measurement/messung.h"
 #include "platform/pause.h"
 #include "workbench/unit1.h"
 #include "workbench/unit10.h"
@@ -25,6 +26,7 @@ TForm7* Form7 = nullptr;
 TForm8* Form8 = nullptr;
 TForm9* Form9 = nullptr;
 TForm10* Form10 = nullptr;
+motra::Messung* Messung1 = nullptr;
 
 namespace motra {
 namespace {
@@ -76,13 +78,14 @@ void EndProgram() {
 }
 
 void CreateForms() {
-    Form1 = new TForm1();
-    Form3 = new TForm3();
+    Messung1 = new motra::Messung;
+    Form1 = new TForm1(*Messung1);
+    Form3 = new TForm3(*Messung1);
     Form4 = new TForm4();
     Form5 = new TForm5();
-    Form6 = new TForm6();
-    Form7 = new TForm7();
-    Form8 = new TForm8();
+    Form6 = new TForm6(*Messung1);
+    Form7 = new TForm7(*Messung1);
+    Form8 = new TForm8(*Messung1);
     Form9 = new TForm9();
     Form10 = new TForm10();
     for (QWidget* w : OtherWindows()) AttachToMainWindow(w);
@@ -107,6 +110,8 @@ void DestroyForms() {
     delete Form4;
     delete Form3;
     delete Form1;
+    delete Messung1;
+    Messung1 = nullptr;
     Form1 = nullptr;
     Form3 = nullptr;
     Form4 = nullptr;

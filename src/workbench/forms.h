@@ -24,6 +24,12 @@ extern TForm9* Form9;
 extern TForm10* Form10;
 
 namespace motra {
+class Messung;
+}
+// The measurement the windows share: made before them, gone after them.
+extern motra::Messung* Messung1;
+
+namespace motra {
 // Creates Form1, Form3 ... Form10 in that order (the main window's creation
 // handler therefore runs before any other window exists).
 void CreateForms();

@@ -47,7 +47,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QPoint at, const QString
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(motra::Messung& messung, QWidget* parent) : QMainWindow(parent), messung_(messung) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Devir3.64 ohneLog"));
     // Minimise box but no maximise box; the window is shown maximised.
@@ -80,7 +80,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(suchbereicheinschraenken, &QPushButton::clicked, this, &TForm1::suchbereicheinschraenkenClick);
     connect(EichenBtn, &QPushButton::clicked, this, &TForm1::EichenBtnClick);
 
-    tabelle1 = new motra::TStringGrid(3, central);
+    tabelle1 = new motra::TStringGrid(&messung_.tabelle1, central);
     tabelle1->setObjectName(QStringLiteral("tabelle1"));
     tabelle1->setGeometry(789, 8, 220, 273);
     tabelle1->SetColWidth(0, 50);
@@ -353,14 +353,14 @@ void TForm1::SetGefunden(bool found) {
 void TForm1::FormCreate() {
     // 1. The restore from the taskbar reaches AppMaximize through changeEvent.
     // 2. Tags.
-    Auswertungsquelle = 0;
-    Tabellenstufe = 2;
-    TabelleAusDatei = 0;
+    messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
+    messung_.Tabellenstufe = motra::core::Tabellenstufe::Positionen;
+    messung_.TabelleAusDatei = false;
     Eichschritt = 0;
     EichungLaeuft = 0;
     ManuellEnde = 1;
     // 3.
-    Eichfaktor = EvalEichfaktor = Eichfaktoralt = 1.0;
+    messung_.Eichfaktor = messung_.EvalEichfaktor = messung_.Eichfaktoralt = 1.0;
     // 4.
     Memo1->clear();
     // 5.

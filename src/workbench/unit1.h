@@ -9,6 +9,7 @@
 #include "core/filmrules.h"
 #include "core/measurement.h"
 #include "core/search.h"
+#include "measurement/messung.h"
 #include "platform/framesurface.h"
 #include "platform/mediaplayer.h"
 #include "workbench/frameratedit.h"
@@ -41,7 +42,8 @@ enum class PresetAction;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The window measures into `messung`, which outlives it.
+    explicit TForm1(motra::Messung& messung, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // --- start-up and closing
@@ -106,20 +108,11 @@ public:
     // --- manual measurement (unit1_manuell.cpp): the overlay, the panel, the film on them
     void ManuellBtnClick();
 
-    // --- state shared with the other windows
+    // --- state of the workbench's windows (the measurement itself is messung_'s)
     QString Filmname;
-    int Videobreite = 0;
-    int Videohoehe = 0;
-    int Anzeigebreite = 0;  // display width: the surface the film is shown on
-    int Anzeigehoehe = 0;   // display height
     bool FilmVerringert = false;  // a 720 x 576 film, analysed at 360 x 288
     motra::FrameSurface* Videokontext = nullptr;
     bool KontextOffen = false;
-    double Eichfaktor = 1.0;
-    double Eichfaktoralt = 1.0;
-    double EvalEichfaktor = 1.0;
-    motra::core::Point Nullpunkt;
-    motra::core::Point NullpunktAlt;
     uint32_t Suchfarbe1 = 0;
     uint32_t Klickfarbe1 = 0;
     motra::core::Bereich Suchbereich;  // the search area, the whole picture by default
@@ -130,9 +123,6 @@ public:
     bool AbspielLaeuft = false;  // a stretch playback is under way
 
     // Tags of the layout, by meaning.
-    int Auswertungsquelle = 0;     // who opened the evaluation: 1 button, 2 manual panel, 0 a table
-    int Tabellenstufe = 2;         // 2 t, x, y, s; 1 also velocities; 0 also accelerations
-    int TabelleAusDatei = 0;       // a data table was opened from a file
     int Eichschritt = 0;           // calibration step
     int EichungLaeuft = 0;         // an automatic calibration runs
     int ManuellEnde = 1;           // manual-exit flag
@@ -176,7 +166,7 @@ public:
     QPushButton* EichenBtn = nullptr;
     QPushButton* FilmAnalyseBtn = nullptr;
     QPushButton* DiagrammBtn = nullptr;
-    motra::TStringGrid* tabelle1 = nullptr;
+    motra::TStringGrid* tabelle1 = nullptr;  // shows and edits the measurement's rows
     QPlainTextEdit* Memo1 = nullptr;
     QTimer* Timer1 = nullptr;
 
@@ -311,15 +301,6 @@ public:
     // --- search rectangle and calibration (unit1_searchrect.cpp, unit1_calibration.cpp)
     void suchbereicheinschraenkenClick();  // "Suchgebiet": the question, then the video window is armed
     void EichenBtnClick();                 // "Kalibrierung": two clicks, a length, maybe a new origin
-    // The conversions of the rows already in tabelle1, for every calibration (the
-    // manual panel's too). Tabelleumrechnen: from (Eichfaktoralt, old origin) to
-    // (Eichfaktor, Nullpunkt); pass the current origin to rescale only.
-    // Nullpunktumrechnen: from NullpunktAlt to Nullpunkt at Eichfaktor. Each either
-    // converts every row or, when a value cannot be converted, shows its message and
-    // leaves every row as it was; the result says which. Empty cells stay empty, the
-    // time column is never touched.
-    bool Tabelleumrechnen(int altX0, int altY0);
-    bool Nullpunktumrechnen();
 
 private:
     bool Eichklickabwarten(int schritt, int cursorSlot, int& punktX);
@@ -334,6 +315,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The measurement the windows share: the table's rows (shown by tabelle1), the
+    // calibration, the table level, the evaluation source, the picture sizes.
+    motra::Messung& messung_;
     void BuildMenus();
     void BuildSettingsMenus();
     void PresetAnwenden(motra::core::PresetAction action);  // one presets word's action

@@ -77,10 +77,10 @@ void ConnectOwnCheck(QAction* a, TForm1* form, Handler h) {
 
 // The full search for colour 1 over the search area of the picture; with "found
 // pixels" switched on, each pixel found is marked red in the result window.
-core::Begrenzung VollsucheFarbe1(const TForm1& f, const core::Bildansicht& bild) {
+core::Begrenzung VollsucheFarbe1(const TForm1& f, const motra::Messung& m, const core::Bildansicht& bild) {
     const bool rot = f.MenueAnzeigegefundenePixel->isChecked();
     return core::Vollsuche(bild, f.Suchbereich, core::Farbfenster(core::FarbeAus(f.Suchfarbe1), f.Toleranz1),
-                           f.Videobreite, f.Videohoehe, [&](int x, int y) {
+                           m.Videobreite, m.Videohoehe, [&](int x, int y) {
                                if (rot) Form4->Pixel(x, y, kRot);
                            });
 }
@@ -208,20 +208,20 @@ QRect TForm1::Bildschirmflaeche() const {
 }
 
 core::Size TForm1::Videofenstergroesse() const {
-    const core::Size normal = core::VideoWindowSize(Videobreite, Videohoehe);
+    const core::Size normal = core::VideoWindowSize(messung_.Videobreite, messung_.Videohoehe);
     const QRect frei = Bildschirmflaeche();
     return core::FitSize(normal.width, normal.height, frei.right() + 1 - Form3->x(), frei.bottom() + 1 - Form3->y());
 }
 
 core::Point TForm1::VideofensterEckeImLauf() const {
-    if (!core::AnzeigeReduziert(Videohoehe)) return {Form3->x(), Form3->y()};
+    if (!core::AnzeigeReduziert(messung_.Videohoehe)) return {Form3->x(), Form3->y()};
     return {Form3->x(), std::max(core::kVideofensterObenGross, Bildschirmflaeche().top())};
 }
 
 core::Size TForm1::Laufbildgroesse() const {
     const QRect frei = Bildschirmflaeche();
     const int aktionOben = Panel10->mapToGlobal(QPoint(0, 0)).y();
-    return core::RunPictureSize(Videobreite, Videohoehe, VideofensterEckeImLauf(),
+    return core::RunPictureSize(messung_.Videobreite, messung_.Videohoehe, VideofensterEckeImLauf(),
                                 {core::kResultWindowLeft, core::kResultWindowTop},
                                 {frei.left(), frei.top(), frei.right() + 1, frei.bottom() + 1}, aktionOben);
 }
@@ -232,19 +232,19 @@ void TForm1::VideofensterAnalysegroesse() {
     Form3->move(ecke.x, ecke.y);
     Form3->SetClientSize(s.width, s.height);
     // The player draws the whole film into the picture the window shows, at any size.
-    const QRect ganz(0, 0, Videobreite, Videohoehe);
+    const QRect ganz(0, 0, messung_.Videobreite, messung_.Videohoehe);
     if (MediaPlayer1->DisplayRect() != ganz) MediaPlayer1->SetDisplayRect(ganz);
 }
 
 void TForm1::VideofensterNormalgroesse() {
-    if (core::AnzeigeReduziert(Videohoehe)) Form3->move(Form3->x(), core::kVideofensterObenNormal);
+    if (core::AnzeigeReduziert(messung_.Videohoehe)) Form3->move(Form3->x(), core::kVideofensterObenNormal);
     const core::Size s = Videofenstergroesse();
     Form3->SetClientSize(s.width, s.height);
 }
 
 void TForm1::ErgebnisfensterVorbereiten() {
     const core::Size s = Laufbildgroesse();
-    Form4->SetGroessen(Videobreite, Videohoehe, s.width, s.height);
+    Form4->SetGroessen(messung_.Videobreite, messung_.Videohoehe, s.width, s.height);
     Form4->move(core::kResultWindowLeft, core::kResultWindowTop);
     Form4->show();
 }
@@ -375,8 +375,8 @@ void TForm1::AnalyseBtnClick() {
     const bool gefundenePixel = MenueAnzeigegefundenePixel->isChecked();
     const core::Bildansicht bild = Videobild();
     const core::Begrenzung box =
-        core::Vollsuche(bild, Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), Toleranz1), Videobreite,
-                        Videohoehe, [&](int x, int y) {
+        core::Vollsuche(bild, Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), Toleranz1),
+                        messung_.Videobreite, messung_.Videohoehe, [&](int x, int y) {
                             if (gefundenePixel) Form4->Pixel(x, y, WertAusArgb(bild.Argb(x, y)));
                         });
     if (!gefundenePixel) {
@@ -418,8 +418,8 @@ void TForm1::FilmAnalyseBtnClick() {
     LaufanzeigenZeigen();
     if (MenueHintergrund->isChecked()) {
         const QImage shown = Bildkopie();
-        for (int y = 0; y < Videohoehe; ++y)
-            for (int x = 0; x < Videobreite; ++x) Form4->Pixel(x, y, WertAusArgb(shown.pixel(x, y)));
+        for (int y = 0; y < messung_.Videohoehe; ++y)
+            for (int x = 0; x < messung_.Videobreite; ++x) Form4->Pixel(x, y, WertAusArgb(shown.pixel(x, y)));
         Form4->update();
     }
     Suchfarbe1 = Klickfarbe1;
@@ -453,7 +453,7 @@ void TForm1::EinfacheSuche1() {
         Toleranz1 = uint8_t(FarbToleranz->value());
         MediaPlayer1->SetPosition(f);
         Leerbildpruefung(true);
-        const core::Begrenzung box = VollsucheFarbe1(*this, Videobild());
+        const core::Begrenzung box = VollsucheFarbe1(*this, messung_, Videobild());
         Fundanzeige(box.gefunden);
         Form4->update();
         Mittelpunkt1 = box.Mitte();
@@ -477,7 +477,7 @@ void TForm1::Analyse1() {
     for (int f = start; f <= start + 1; ++f) {
         MediaPlayer1->SetPosition(f);
         Leerbildpruefung(true);
-        const core::Begrenzung box = VollsucheFarbe1(*this, Videobild());
+        const core::Begrenzung box = VollsucheFarbe1(*this, messung_, Videobild());
         Form4->update();
         vorher = Mittelpunkt1;
         Mittelpunkt1 = box.Mitte();
@@ -498,8 +498,8 @@ void TForm1::Analyse1() {
         const bool gelb = MenueAnzeigeSuchgebieteAbweichung->isChecked();
         const bool rot = MenueAnzeigegefundenePixel->isChecked();
         const core::Begrenzung box = core::Scheibensuche(
-            Videobild(), p, r, Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), Toleranz1), Videobreite,
-            Videohoehe,
+            Videobild(), p, r, Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), Toleranz1),
+            messung_.Videobreite, messung_.Videohoehe,
             [&](int x, int y) {
                 if (gelb) Form4->Pixel(x, y, kGelb);
             },
@@ -530,7 +530,7 @@ void TForm1::gezieltesuche1() {
     const bool schwarz = MenueAnzeigegefundenePixel->isChecked();
     const core::Zweitergebnis z = core::Zweitsuche(
         Videobild(), Mittelpunkt1, SpinEdit3->value(), Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), t2),
-        Videobreite, Videohoehe,
+        messung_.Videobreite, messung_.Videohoehe,
         [&](int x, int y) {
             if (aqua) Form4->Pixel(x, y, kAqua);
         },

@@ -14,12 +14,13 @@
 void TForm1::DiagrammBtnClick(QObject* Sender) {
     Form8->Diagramm->UndoZoom();
     // Opened for a data table read from a file (the evaluation window asks), or by the button.
-    Auswertungsquelle = Sender == Form8 ? 0 : 1;
+    messung_.Auswertungsquelle =
+        Sender == Form8 ? motra::Auswertungsquelle::Datentabelle : motra::Auswertungsquelle::Auswertungsknopf;
     // Three rows under the header at least; rows left empty for frames without the object count.
-    if (tabelle1->RowCount() < 4) {
+    if (messung_.tabelle1.RowCount() < 4) {
         motra::ShowMessage(this, QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden."),
                            motra::MessageKind::Information);
-        Auswertungsquelle = 0;
+        messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
         return;
     }
     Form8->MenuFarbe1->setVisible(true);

@@ -44,7 +44,7 @@ void TForm1::Film_LadenClick() {
     Film_Laden->hide();
     Panel2->show();
 
-    Auswertungsquelle = 0;
+    messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
     Timer1->start();
 
     MediaPlayer1->Next();
@@ -79,14 +79,14 @@ bool TForm1::Videoabmessungen() {
     }
     const QRect r = MediaPlayer1->DisplayRect();
     const core::AnalysedSize size = core::AnalysedPictureSize(r.width(), r.height());
-    Videobreite = size.width;
-    Videohoehe = size.height;
+    messung_.Videobreite = size.width;
+    messung_.Videohoehe = size.height;
     Groessenbeschriftung(QString::fromStdString(size.label));
     FilmVerringert = size.reduced;
-    Anzeigebreite = Videobreite;
-    Anzeigehoehe = Videohoehe;
+    messung_.Anzeigebreite = messung_.Videobreite;
+    messung_.Anzeigehoehe = messung_.Videohoehe;
     Bildnummer();
-    Suchbereich = {0, 0, Videobreite, Videohoehe};
+    Suchbereich = {0, 0, messung_.Videobreite, messung_.Videohoehe};
     const int L = FilmLength();
     Filmtrackbar->SetMax(L);
     Image2->Tag = 0;
@@ -96,7 +96,7 @@ bool TForm1::Videoabmessungen() {
     ScrollBar3->setMaximum(L);
     ScrollBar2->setValue(0);
     ScrollBar3->setValue(L);
-    Nullpunkt = {0, Videohoehe};
+    messung_.Nullpunkt = {0, messung_.Videohoehe};
     // The film stays open: opening it once more for the video window would only
     // index it a second time.
     return true;
@@ -122,7 +122,7 @@ void TForm1::ResetToNoFilm() {
         m->menuAction()->setEnabled(false);
     }
     Filmname.clear();
-    Videobreite = Videohoehe = 0;
+    messung_.Videobreite = messung_.Videohoehe = 0;
     setWindowTitle(QStringLiteral("Devir3.64 ohneLog"));
 }
 
@@ -132,7 +132,7 @@ void TForm1::Videooeffnen() {
     Form3->SetClientSize(client.width, client.height);
     // The window shows the analysed picture at one scale, whatever size the window is;
     // the player draws the whole film into it.
-    Form3->Display->SetPictureSize(QSize(Videobreite, Videohoehe));
+    Form3->Display->SetPictureSize(QSize(messung_.Videobreite, messung_.Videohoehe));
     MediaPlayer1->SetDisplay(Form3->Display);
     if (FilmVerringert) {
         // The corner panel stays as a one-pixel mark of the reduced film.
@@ -142,7 +142,7 @@ void TForm1::Videooeffnen() {
         motra::Pause(100);
         MediaPlayer1->SetDisplay(Form3->Display);
     }
-    MediaPlayer1->SetDisplayRect(QRect(0, 0, Videobreite, Videohoehe));
+    MediaPlayer1->SetDisplayRect(QRect(0, 0, messung_.Videobreite, messung_.Videohoehe));
     Form3->show();
 }
 
@@ -161,10 +161,10 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::AutomatischBtnClick() {
-    Eichfaktor = 1.0;
-    Nullpunkt = {0, Videohoehe};
-    Anzeigebreite = Videobreite;
-    Anzeigehoehe = Videohoehe;
+    messung_.Eichfaktor = 1.0;
+    messung_.Nullpunkt = {0, messung_.Videohoehe};
+    messung_.Anzeigebreite = messung_.Videobreite;
+    messung_.Anzeigehoehe = messung_.Videohoehe;
     Panel2->hide();
     for (QMenu* m : {MenueAnzeige, MenueAnalyse, MenueAuswertung}) {
         m->setEnabled(true);
@@ -177,8 +177,8 @@ void TForm1::AutomatischBtnClick() {
 }
 
 void TForm1::MenueFilmladen1Click() {
-    EvalEichfaktor = 1.0;
-    Eichfaktor = 1.0;
+    messung_.EvalEichfaktor = 1.0;
+    messung_.Eichfaktor = 1.0;
     tabelle1->hide();
     Tabelleleeren();
     Form3->hide();
@@ -216,7 +216,7 @@ void TForm1::PixelSetzen(int x, int y, uint32_t colour) {
     Form3->Display->SurfaceChanged();
 }
 
-QImage TForm1::Bildkopie() const { return Form3->Display->Surface().Copy(Videobreite, Videohoehe); }
+QImage TForm1::Bildkopie() const { return Form3->Display->Surface().Copy(messung_.Videobreite, messung_.Videohoehe); }
 
 void TForm1::Filmerscheine() {
     if (!MediaPlayer1->IsOpen()) return;

@@ -12,6 +12,6 @@ void TForm1::ConnectDatentabelle() {
 }
 
 void TForm1::DatentabelleoeffnenClick() {
-    TabelleAusDatei = 1;
+    messung_.TabelleAusDatei = true;
     if (Form8) Form8->DatentabelleoeffnenClick(this);
 }

@@ -16,7 +16,7 @@ void TForm1::Tabelleleeren() {
 }
 
 void TForm1::Tabellenkopfschreiben() {
-    const auto header = core::HeaderTexts(Eichfaktor);
+    const auto header = core::HeaderTexts(messung_.Eichfaktor);
     for (int c = 0; c < 3; ++c) tabelle1->SetCell(c, 0, QString::fromStdString(header[c]));
 }
 
@@ -34,7 +34,7 @@ void TForm1::Zeileinsmemo1(int px, int py) {
         return;
     }
     core::RowTexts row;
-    if (!NichtGefunden()) row = core::AutoRowTexts(p, S, Bildrate(), px, py, Eichfaktor, Nullpunkt);
+    if (!NichtGefunden()) row = core::AutoRowTexts(p, S, Bildrate(), px, py, messung_.Eichfaktor, messung_.Nullpunkt);
     const int r = core::RowForFrame(p, S);
     tabelle1->SetRowCount(core::RowCountForFrame(p, S));
     tabelle1->SetCell(0, r, QString::fromStdString(row.t));

@@ -10,7 +10,8 @@ QPoint Klickpunkt(-1, -1);
 
 #include "workbench/rahmenband.h"
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+TForm3::TForm3(motra::Messung& messung, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), messung_(messung) {
     setWindowTitle(QStringLiteral("Form3"));
     setObjectName(QStringLiteral("Form3"));
     // The program shows and moves this window itself; the keyboard stays with the

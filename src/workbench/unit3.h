@@ -14,11 +14,15 @@
 extern QPoint Klickpunkt;
 
 class TRahmenband;
+namespace motra {
+class Messung;
+}
 
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    // A click for the new origin goes into `messung`, which outlives the window.
+    explicit TForm3(motra::Messung& messung, QWidget* parent = nullptr);
 
     // Sets the client size; the display target follows it.
     void SetClientSize(int w, int h);
@@ -59,4 +63,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+
+private:
+    motra::Messung& messung_;  // the measurement the windows share
 };

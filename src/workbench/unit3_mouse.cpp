@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "core/searchrect.h"
+#include "measurement/messung.h"
 #include "platform/cursorclip.h"
 #include "platform/messages.h"
 #include "platform/screencursors.h"
@@ -48,7 +49,7 @@ void TForm3::FormMouseDown(Qt::MouseButton button, int X, int Y) {
     switch (Form1->Eichschritt) {
     case 1: Eichpunkt1 = {b.x(), b.y()}; break;
     case 2: Eichpunkt2 = {b.x(), b.y()}; break;
-    case 3: Form1->Nullpunkt = {b.x(), b.y()}; break;
+    case 3: messung_.Nullpunkt = {b.x(), b.y()}; break;
     default: break;
     }
     motra::WartenPruefen();
@@ -105,7 +106,7 @@ void TForm3::FormMouseUp(Qt::MouseButton, int, int) {
                         motra::MessageKind::Information)) {
         Form1->Suchbereich = r;
     } else {
-        Form1->Suchbereich = {0, 0, Form1->Videobreite, Form1->Videohoehe};
+        Form1->Suchbereich = {0, 0, messung_.Videobreite, messung_.Videohoehe};
         motra::ShowMessage(this, QString::fromUtf8(core::kMsgGanzerBildbereich));
     }
 }

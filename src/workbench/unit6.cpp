@@ -11,6 +11,7 @@
 
 #include "core/manual.h"
 #include "evaluation/unit8.h"
+#include "measurement/messung.h"
 #include "platform/chart.h"
 #include "platform/messages.h"
 #include "platform/sound.h"
@@ -76,9 +77,10 @@ QLabel* MakeImage(QWidget* parent, QRect geometry, const QPixmap& picture, const
 
 }  // namespace
 
-TForm6::TForm6(QWidget* parent)
+TForm6::TForm6(motra::Messung& messung, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowStaysOnTopHint) {
+                          Qt::WindowStaysOnTopHint),
+      messung_(messung) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Manuell"));
 
@@ -251,7 +253,7 @@ void TForm6::FormKeyDown() { motra::Beep(0); }
 // --- evaluation
 
 void TForm6::DiagrammBtnClick() {
-    motra::TStringGrid* t = Form1->tabelle1;
+    const motra::GridCells* t = &messung_.tabelle1;
     if (t->RowCount() < 4) {
         motra::ShowMessage(this, QString::fromUtf8(core::kMsgZuWenigMesswerte), motra::MessageKind::Information);
         return;
@@ -263,7 +265,7 @@ void TForm6::DiagrammBtnClick() {
     hide();
     // The evaluation window scales its x-y diagram to the overlay's picture and hands
     // back to this panel when it closes.
-    Form1->Auswertungsquelle = 2;
+    messung_.Auswertungsquelle = motra::Auswertungsquelle::Manuell;
     Form8->show();
     Form8->raise();
     Form8->activateWindow();
@@ -299,10 +301,10 @@ void TForm6::FormClose() {
     player->SetDisplayRect(QRect(QPoint(0, 0), Form3->Display->Surface().Size()));
     // 6.
     KalibrierungGefragt = false;
-    Form1->Eichfaktor = 1.0;
-    Form1->EvalEichfaktor = 1.0;
-    Form1->Anzeigebreite = Form1->Videobreite;
-    Form1->Anzeigehoehe = Form1->Videohoehe;
+    messung_.Eichfaktor = 1.0;
+    messung_.EvalEichfaktor = 1.0;
+    messung_.Anzeigebreite = messung_.Videobreite;
+    messung_.Anzeigehoehe = messung_.Videohoehe;
     // 7.
     Form1->Tabelleleeren();
     // 8.

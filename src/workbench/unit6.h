@@ -11,11 +11,15 @@
 class QFrame;
 class QPushButton;
 class QToolButton;
+namespace motra {
+class Messung;
+}
 
 class TForm6 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm6(QWidget* parent = nullptr);
+    // Calibrates and hands on `messung`, which outlives the panel.
+    explicit TForm6(motra::Messung& messung, QWidget* parent = nullptr);
     void FormCreate();
     void FormClose();  // ends manual measurement; the panel always closes
     void FormKeyDown();
@@ -92,6 +96,7 @@ private:
     // Waits for the overlay click of calibration step `schritt` with the cursor of
     // `slot`; false when the wait was abandoned or the program is closing.
     bool Punktabwarten(int schritt, int slot, int& punktX);
+    motra::Messung& messung_;   // the measurement the windows share
     bool laeuft_ = false;       // a calibration or an origin move is under way
     bool abgebrochen_ = false;  // ... and the panel closed meanwhile
 };

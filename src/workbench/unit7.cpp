@@ -8,11 +8,11 @@
 #include <QScrollBar>
 
 #include "core/manual.h"
+#include "measurement/messung.h"
 #include "platform/messages.h"
 #include "platform/pause.h"
 #include "platform/screencursors.h"
 #include "platform/sound.h"
-#include "platform/stringgrid.h"
 #include "platform/waitloop.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
@@ -24,7 +24,8 @@ motra::core::Point EichpunktManuell1{core::kErwartet, 0};
 motra::core::Point EichpunktManuell2{core::kErwartet, 0};
 bool KalibrierungGefragt = false;
 
-TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+TForm7::TForm7(motra::Messung& messung, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), messung_(messung) {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Form7"));
     Display = new motra::VideoDisplay(this);
@@ -69,8 +70,8 @@ void TForm7::resizeEvent(QResizeEvent* e) {
         const QRect vorher = bild_;
         Einpassen();
         if (bild_.size() != vorher.size() && Form1) {
-            Form1->Anzeigebreite = bild_.width();
-            Form1->Anzeigehoehe = bild_.height();
+            messung_.Anzeigebreite = bild_.width();
+            messung_.Anzeigehoehe = bild_.height();
         }
     }
 }
@@ -110,7 +111,7 @@ void TForm7::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
     switch (Form6->Eichschritt) {
         case 1: EichpunktManuell1 = *punkt; break;
         case 2: EichpunktManuell2 = *punkt; break;
-        case 3: Form1->Nullpunkt = *punkt; break;
+        case 3: messung_.Nullpunkt = *punkt; break;
         default: break;
     }
     if (Form6->Eichschritt != 0) motra::WartenPruefen();
@@ -132,12 +133,12 @@ void TForm7::zeileinsmemomanuell(int X, int Y) {
     const int S = Form1->ScrollBar2->value();
     const int r = p - S + 1;
     const core::RowTexts row =
-        core::ManuelleZeile(p, S, Form1->Bildrate(), X, Y, Form1->Eichfaktor, Form1->Nullpunkt);
+        core::ManuelleZeile(p, S, Form1->Bildrate(), X, Y, messung_.Eichfaktor, messung_.Nullpunkt);
     Form6->Aufleuchten(true);
     motra::Pause(20);
     motra::Sound(QStringLiteral("sndgefunden"));
     if (r >= 1) {
-        motra::TStringGrid* t = Form1->tabelle1;
+        motra::GridCells* t = &messung_.tabelle1;
         if (t->RowCount() < r + 1) t->SetRowCount(r + 1);
         t->SetCell(0, r, QString::fromStdString(row.t));
         t->SetCell(1, r, QString::fromStdString(row.x));
@@ -154,7 +155,7 @@ void TForm7::FormMouseMove(int X, int Y) {
         KoordinatenLeeren();
         return;
     }
-    const core::Zeigertexte z = core::Zeigerkoordinaten(punkt->x, punkt->y, Form1->Eichfaktor, Form1->Nullpunkt);
+    const core::Zeigertexte z = core::Zeigerkoordinaten(punkt->x, punkt->y, messung_.Eichfaktor, messung_.Nullpunkt);
     Form6->Label8->setText(QString::fromStdString(z.x));
     Form6->Label9->setText(QString::fromStdString(z.y));
 }

@@ -23,10 +23,15 @@ extern motra::core::Point EichpunktManuell2;
 // "Kalibrieren" or " Nullpunkt" was pressed since manual measurement started.
 extern bool KalibrierungGefragt;
 
+namespace motra {
+class Messung;
+}
+
 class TForm7 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm7(QWidget* parent = nullptr);
+    // Records into `messung`, which outlives the overlay.
+    explicit TForm7(motra::Messung& messung, QWidget* parent = nullptr);
 
     void FormCreate();
     // Clicks and moves in overlay client coordinates.
@@ -53,6 +58,7 @@ protected:
 
 private:
     void Einpassen();
+    motra::Messung& messung_;  // the measurement the windows share
     // Empties the panel's coordinates: the pointer is over no picture pixel.
     void KoordinatenLeeren();
     QSize film_;

@@ -81,12 +81,14 @@ TEST(TableFormat, WorkbookBlocksFollowTheTableLevel) {
     const TextGrid vel = Grid(3, 5, "v");
     const TextGrid acc = Grid(2, 5, "a");  // one row fewer than the position table
     const struct {
-        int level;
+        Tabellenstufe level;
         std::size_t cells;
         int lastCol;
-    } cases[] = {{2, 3 * 4, 4}, {1, 3 * 9, 10}, {0, 3 * 9 + 2 * 5, 16}};
+    } cases[] = {{Tabellenstufe::Positionen, 3 * 4, 4},
+                 {Tabellenstufe::Geschwindigkeiten, 3 * 9, 10},
+                 {Tabellenstufe::Beschleunigungen, 3 * 9 + 2 * 5, 16}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(static_cast<int>(c.level));
         const auto cells = WorkbookCells(pos, vel, acc, c.level);
         ASSERT_EQ(cells.size(), c.cells);
         int maxCol = 0;
@@ -99,7 +101,7 @@ TEST(TableFormat, WorkbookBlocksFollowTheTableLevel) {
         EXPECT_EQ(maxCol, c.lastCol);
         EXPECT_EQ(cells.front(), (SheetCell{1, 1, "p01"}));  // headers in row 1
     }
-    const auto all = WorkbookCells(pos, vel, acc, 0);
+    const auto all = WorkbookCells(pos, vel, acc, Tabellenstufe::Beschleunigungen);
     auto at = [&](int row, int col) -> std::string {
         for (const auto& c : all)
             if (c.row == row && c.col == col) return c.text;
@@ -114,7 +116,7 @@ TEST(TableFormat, WorkbookBlocksFollowTheTableLevel) {
 
 TEST(TableFormat, WorkbookLeavesEmptyCellsOut) {
     const TextGrid pos = {{"Bildnr.", "t /s", "x /m", "y /m", "s /m"}, {"1", "", "", "", ""}};
-    const auto cells = WorkbookCells(pos, {}, {}, 0);
+    const auto cells = WorkbookCells(pos, {}, {}, Tabellenstufe::Beschleunigungen);
     EXPECT_EQ(cells.size(), 4u);
 }
 

@@ -221,7 +221,7 @@ private slots:
         if (Form1->MenueHintergrund->isChecked()) Form1->MenueHintergrundClick();
         if (Form1->MenueSuchgeschwindigkeit->isChecked()) Form1->MenueSuchgeschwindigkeitClick();
         if (Form1->MenueStarteinstellungen->isChecked()) Form1->MenueProfieinstellungenClick();
-        Form1->Suchbereich = {0, 0, Form1->Videobreite, Form1->Videohoehe};
+        Form1->Suchbereich = {0, 0, Messung1->Videobreite, Messung1->Videohoehe};
     }
 
     // --- the object colour

@@ -221,10 +221,10 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(Form3->Eichpunkt1.x, 50);
         QCOMPARE(Form3->Eichpunkt2.x, 250);
-        QCOMPARE(Form1->Eichfaktor, 0.8 / 200.0);
-        QCOMPARE(Form1->EvalEichfaktor, Form1->Eichfaktor);
-        QCOMPARE(Form1->Nullpunkt.x, 100);
-        QCOMPARE(Form1->Nullpunkt.y, 200);
+        QCOMPARE(Messung1->Eichfaktor, 0.8 / 200.0);
+        QCOMPARE(Messung1->EvalEichfaktor, Messung1->Eichfaktor);
+        QCOMPARE(Messung1->Nullpunkt.x, 100);
+        QCOMPARE(Messung1->Nullpunkt.y, 200);
         // (150 - 100) * 0.004 and (88 + (200 - 240)) * 0.004; left of the new origin a
         // negative x; the time column as it was.
         QCOMPARE(Row(0), (QStringList{"Zeit /s", "X1 /m", "Y1 /m"}));
@@ -253,8 +253,8 @@ private slots:
         again.Start();
         QTest::mouseClick(Form1->EichenBtn, Qt::LeftButton);
         QVERIFY(again.Finished() && !again.TimedOut());
-        QCOMPARE(Form1->Eichfaktor, 0.2);
-        QCOMPARE(Form1->Nullpunkt.x, 100);
+        QCOMPARE(Messung1->Eichfaktor, 0.2);
+        QCOMPARE(Messung1->Nullpunkt.x, 100);
         QCOMPARE(Row(1), (QStringList{"0", "10", "9.6"}));
         QCOMPARE(Row(3), (QStringList{"0.08", "-12", "40"}));
     }
@@ -283,8 +283,8 @@ private slots:
         QCOMPARE(duringTop, 20);
         QCOMPARE(messages.last(), QString::fromUtf8(core::kMsgEichungFehler));
         QVERIFY(questions.isEmpty());
-        QCOMPARE(Form1->Eichfaktor, 1.0);
-        QCOMPARE(Form1->Nullpunkt.y, 480);
+        QCOMPARE(Messung1->Eichfaktor, 1.0);
+        QCOMPARE(Messung1->Nullpunkt.y, 480);
         QCOMPARE(Row(0), (QStringList{"Zeit /s", "X1 /Pixel", "Y1 /Pixel"}));
         QCOMPARE(Row(1), before);
         QCOMPARE(Form3->size(), QSize(384, 288));
@@ -347,9 +347,9 @@ private slots:
         QCOMPARE(Form3->Eichpunkt1.y, a.y());
         QCOMPARE(Form3->Eichpunkt2.x, b.x());
         QCOMPARE(Form3->Eichpunkt2.y, b.y());
-        QCOMPARE(Form1->Eichfaktor, 1.0 / std::hypot(b.x() - a.x(), b.y() - a.y()));
-        QCOMPARE(Form1->Nullpunkt.x, o.x());
-        QCOMPARE(Form1->Nullpunkt.y, o.y());
+        QCOMPARE(Messung1->Eichfaktor, 1.0 / std::hypot(b.x() - a.x(), b.y() - a.y()));
+        QCOMPARE(Messung1->Nullpunkt.x, o.x());
+        QCOMPARE(Messung1->Nullpunkt.y, o.y());
         QCOMPARE(Form3->size(), QSize(384, 288));
         QCOMPARE(Form3->y(), 50);
     }
@@ -418,7 +418,7 @@ private slots:
         QTest::mouseClick(Form1->EichenBtn, Qt::LeftButton);
         QVERIFY(s.Finished() && !s.TimedOut());
         QVERIFY(openAfterMinus && openAfterEmpty);
-        QCOMPARE(Form1->Eichfaktor, 0.02);
+        QCOMPARE(Messung1->Eichfaktor, 0.02);
         // With only the header and one row the table is not converted, but headed in metres.
         QCOMPARE(Row(0).mid(1), (QStringList{"X1 /m", "Y1 /m"}));
     }
@@ -434,7 +434,7 @@ private slots:
         QFETCH(int, stage);
         Automatic(film320);
         FillPixelRows();
-        const double faktor = Form1->Eichfaktor;
+        const double faktor = Messung1->Eichfaktor;
         Script s;
         auto closeNow = [] { Form1->close(); };
         s.Add([&] { return Form1->Eichschritt == 1; }, [&] { stage == 1 ? closeNow() : ClickVideo({10, 10}); });
@@ -462,10 +462,10 @@ private slots:
         watchdog.stop();
         QVERIFY(returned);
         QVERIFY(s.Finished() && !s.TimedOut());
-        QCOMPARE(Form1->Eichfaktor, faktor);
-        QCOMPARE(Form1->EvalEichfaktor, 1.0);
-        QCOMPARE(Form1->Nullpunkt.x, 0);
-        QCOMPARE(Form1->Nullpunkt.y, 240);
+        QCOMPARE(Messung1->Eichfaktor, faktor);
+        QCOMPARE(Messung1->EvalEichfaktor, 1.0);
+        QCOMPARE(Messung1->Nullpunkt.x, 0);
+        QCOMPARE(Messung1->Nullpunkt.y, 240);
         QCOMPARE(Row(0), (QStringList{"Zeit /s", "X1 /Pixel", "Y1 /Pixel"}));
         QCOMPARE(Row(1), (QStringList{"0", "150", "88"}));
         QVERIFY(!Form5->isVisible());

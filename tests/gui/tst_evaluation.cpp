@@ -138,24 +138,24 @@ private slots:
         if (Form8->Phasenraum1->isChecked()) Form8->Normalraum1Click();
         if (Form8->Trendlinie->text() != QLatin1String("Trendlinie aus")) Form8->TrendlinieClick();
         Form8->SpinEdit1->setValue(5);
-        Form1->Auswertungsquelle = 0;
+        Messung1->Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
         Form1->MenueKoordinatenvaClick();  // the diagram choice of the start
-        Form1->Tabellenstufe = 0;
-        Form1->Eichfaktor = 1.0;
-        Form1->EvalEichfaktor = 1.0;
-        Form1->Nullpunkt = {0, 240};
+        Messung1->Tabellenstufe = motra::core::Tabellenstufe::Beschleunigungen;
+        Messung1->Eichfaktor = 1.0;
+        Messung1->EvalEichfaktor = 1.0;
+        Messung1->Nullpunkt = {0, 240};
         // A 320 x 240 film, shown at its size.
-        Form1->Videobreite = 320;
-        Form1->Videohoehe = 240;
+        Messung1->Videobreite = 320;
+        Messung1->Videohoehe = 240;
         Form3->SetClientSize(320, 240);
     }
 
     void refusesTooFewRows() {
         Messtabelle("Y1 /Pixel", {{"0", "1", "2"}, {"0.04", "2", "3"}});
-        Form1->Auswertungsquelle = 2;
+        Messung1->Auswertungsquelle = motra::Auswertungsquelle::Manuell;
         Auswertung();
         QCOMPARE(wb->messages, QStringList{QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden.")});
-        QCOMPARE(Form1->Auswertungsquelle, 0);
+        QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Datentabelle);
         QVERIFY(!Form8->isVisible());
     }
 
@@ -164,7 +164,7 @@ private slots:
         Auswertung();
         QVERIFY(wb->messages.isEmpty());
         QVERIFY(Form8->isVisible());
-        QCOMPARE(Form1->Auswertungsquelle, 1);
+        QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Auswertungsknopf);
         QCOMPARE(Form8->windowTitle(), QStringLiteral("Auswertung"));
 
         QCOMPARE(Form8->Tabelle1->RowCount(), 5);
@@ -250,7 +250,7 @@ private slots:
         QFETCH(int, stufe);
         QFETCH(bool, v);
         QFETCH(bool, a);
-        Form1->Tabellenstufe = stufe;
+        Messung1->Tabellenstufe = static_cast<motra::core::Tabellenstufe>(stufe);
         Beispieltabelle();
         Auswertung();
         QCoreApplication::processEvents();
@@ -276,7 +276,7 @@ private slots:
         QFETCH(double, yMin);
         QFETCH(double, yMax);
         QFETCH(double, increment);
-        Form1->Eichfaktor = faktor;
+        Messung1->Eichfaktor = faktor;
         Messtabelle("Y1 /Pixel", {{"0", "10", "20"}, {"0.04", "30", "40"}, {"0.08", "50", "45"}});
         Auswertung();
         const motra::ChartAxis& unten = Form8->Diagramm->BottomAxis();
@@ -303,11 +303,11 @@ private slots:
     void xyRangeSpansTheFilmNotTheWindow() {
         QFETCH(double, faktor);
         QFETCH(QString, yKopf);
-        Form1->Videobreite = 640;
-        Form1->Videohoehe = 480;
+        Messung1->Videobreite = 640;
+        Messung1->Videohoehe = 480;
         Form3->SetClientSize(384, 288);
-        Form1->Nullpunkt = {0, 480};
-        Form1->Eichfaktor = faktor;
+        Messung1->Nullpunkt = {0, 480};
+        Messung1->Eichfaktor = faktor;
         // A parabola reaching the film's far right and its lower part.
         Messtabelle(
             yKopf.toUtf8().constData(),
@@ -329,7 +329,7 @@ private slots:
     }
 
     void negativeFactorFallsBackToAutomatic() {
-        Form1->Eichfaktor = -1.0;
+        Messung1->Eichfaktor = -1.0;
         Beispieltabelle();
         Auswertung();
         QVERIFY(Form8->Diagramm->LeftAxis().Automatic());
@@ -525,10 +525,10 @@ private slots:
         QFETCH(QString, yKopf);
         QFETCH(double, evalFaktor);
         QFETCH(bool, pixel);
-        Form1->EvalEichfaktor = evalFaktor;
+        Messung1->EvalEichfaktor = evalFaktor;
         Messtabelle(yKopf.toUtf8().constData(),
                     {{"0", "1", "2"}, {"0.04", "2", "3"}, {"0.08", "4", "3.5"}, {"0.12", "7", "3.7"}});
-        Form1->Auswertungsquelle = 0;
+        Messung1->Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
         Form1->DiagrammBtnClick(Form8);  // as after opening a data table
         QVERIFY(Form8->isVisible());
         Form8->Phasenraum1->trigger();
@@ -782,7 +782,7 @@ private slots:
         LoadFilm(*wb, film);
         QVERIFY(wb->messages.isEmpty());
         QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
-        Form1->Eichfaktor = 9.81 / 7200.0;  // metres per pixel, as the ruler's calibration gives it
+        Messung1->Eichfaktor = 9.81 / 7200.0;  // metres per pixel, as the ruler's calibration gives it
         for (auto [feld, wert] : {std::pair{Form1->Edit1, "220"}, {Form1->Edit2, "30"}, {Form1->Edit3, "30"}}) {
             feld->setFocus();
             feld->selectAll();
@@ -823,9 +823,9 @@ private slots:
             t->SetCell(2, r, QString::number(0.2 + 2.5 * tt - 4.905 * tt * tt - noise, 'f', 5));
         }
         Form1->SpinEdit1->SetValue(25);
-        Form1->Eichfaktor = 0.004;
-        Form1->EvalEichfaktor = 0.004;
-        Form1->Nullpunkt = {0, 240};
+        Messung1->Eichfaktor = 0.004;
+        Messung1->EvalEichfaktor = 0.004;
+        Messung1->Nullpunkt = {0, 240};
         Auswertung();
         QVERIFY(wb->messages.isEmpty());
         const QString dir = Bildordner();

@@ -155,9 +155,9 @@ private slots:
         saveCalls.clear();
         shellOpened.clear();
         shellAnswer = true;
-        Form1->EvalEichfaktor = 1.0;
-        Form1->Tabellenstufe = 2;
-        Form1->TabelleAusDatei = 0;
+        Messung1->EvalEichfaktor = 1.0;
+        Messung1->Tabellenstufe = motra::core::Tabellenstufe::Positionen;
+        Messung1->TabelleAusDatei = false;
         Form1->MenueKoordinatenvaClick();
     }
 
@@ -181,7 +181,7 @@ private slots:
     }
 
     void levelChosenInTheEvaluationReachesTheMainWindow() {
-        Form1->Tabellenstufe = 0;
+        Messung1->Tabellenstufe = motra::core::Tabellenstufe::Beschleunigungen;
         OpenInEvaluation(Write(SampleTable("m")));
         QVERIFY(Form8->at->isEnabled());
         // Clicked on its caption: a radio button takes clicks on its mark and text only.
@@ -306,7 +306,7 @@ private slots:
     }
 
     void workbookFollowsTheTableLevel() {
-        Form1->Tabellenstufe = 1;
+        Messung1->Tabellenstufe = motra::core::Tabellenstufe::Geschwindigkeiten;
         OpenInEvaluation(Write(SampleTable("m")));
         Export(Form8->RadioButton3);
         QVERIFY(messages.isEmpty());
@@ -400,8 +400,8 @@ private slots:
 
     void importFillsTheMeasurementTable() {
         OpenFromMainWindow(Write(SampleTable("Pixel")));
-        QCOMPARE(Form1->TabelleAusDatei, 1);
-        QCOMPARE(Form1->Auswertungsquelle, 0);
+        QCOMPARE(Messung1->TabelleAusDatei, true);
+        QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Datentabelle);
         QVERIFY(Form8->isVisible());
         QCOMPARE(Form1->tabelle1->RowCount(), 9);
         QCOMPARE(Form1->tabelle1->Cell(1, 0), QStringLiteral("x/(Pixel)"));
@@ -450,7 +450,7 @@ private slots:
     }
 
     void hostileTablesGiveATable() {
-        Form1->Tabellenstufe = 1;
+        Messung1->Tabellenstufe = motra::core::Tabellenstufe::Geschwindigkeiten;
         QByteArray bytes = "h\th\th\n1e999\tnan\t-inf\n";
         for (int i = 0; i < 300; ++i) {
             const char b = char((i * 37) % 256);
@@ -469,7 +469,7 @@ private slots:
     }
 
     void roundTripGivesTheSameDerivedTables() {
-        Form1->Tabellenstufe = 0;
+        Messung1->Tabellenstufe = motra::core::Tabellenstufe::Beschleunigungen;
         OpenInEvaluation(Write(SampleTable("m")));
         const QStringList pos = GridTexts(Form8->Tabelle1);
         const QStringList vel = GridTexts(Form8->tabelle1v);
@@ -548,7 +548,7 @@ private slots:
         for (const auto* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a})
             for (const QString& cell : GridTexts(g)) QVERIFY(cell.isEmpty());
         QVERIFY(!Form3->isVisible() && !Form4->isVisible() && !Form6->isVisible());
-        QCOMPARE(Form1->Auswertungsquelle, 0);
+        QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Datentabelle);
         // Back in the diagram view.
         QVERIFY(!Form8->Phasenraum1->isChecked() && Form8->Normalraum1->isChecked());
         QVERIFY(Form8->Menue1dim->isEnabled() && Form8->Menue2dim->isEnabled());
@@ -569,7 +569,7 @@ private slots:
         QVERIFY(!Form4->isVisible() && !Form6->isVisible());
 
         // Manual analysis (no colour panel, no table from the main menu): the manual panel.
-        Form1->TabelleAusDatei = 0;
+        Messung1->TabelleAusDatei = false;
         Form3->hide();
         Form6->Label3->setText(QStringLiteral("?"));
         OpenInEvaluation(Write(SampleTable("m")));
@@ -584,11 +584,11 @@ private slots:
         Form4->Angezeigt = 1;
         OpenInEvaluation(Write(SampleTable("m")));
         QVERIFY(!Form3->isVisible() && !Form4->isVisible());
-        Form1->Auswertungsquelle = 1;
+        Messung1->Auswertungsquelle = motra::Auswertungsquelle::Auswertungsknopf;
         Form8->close();
         QVERIFY(Form3->isVisible() && Form4->isVisible());
         QVERIFY(!Form6->isVisible());
-        QCOMPARE(Form1->Auswertungsquelle, 0);
+        QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Datentabelle);
         // Opening again shows only the new table's rows.
         QByteArray shorter = "t/(s)\tx/(m)\ty/(m)\r\n0\t1\t1\r\n0,04\t2\t2\r\n0,08\t3\t3\r\n";
         OpenInEvaluation(Write(shorter));

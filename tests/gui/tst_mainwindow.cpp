@@ -95,12 +95,12 @@ private slots:
             QVERIFY(!hidden->isVisible());
         QVERIFY(!Form3->isVisible());
 
-        QCOMPARE(Form1->Eichfaktor, 1.0);
-        QCOMPARE(Form1->EvalEichfaktor, 1.0);
-        QCOMPARE(Form1->Eichfaktoralt, 1.0);
+        QCOMPARE(Messung1->Eichfaktor, 1.0);
+        QCOMPARE(Messung1->EvalEichfaktor, 1.0);
+        QCOMPARE(Messung1->Eichfaktoralt, 1.0);
         QCOMPARE(Form1->Suchfarbe1, motra::ColourValue(100, 100, 100));
         QCOMPARE(Form1->Klickfarbe1, motra::ColourValue(0, 0, 0));
-        QCOMPARE(Form1->Tabellenstufe, 2);
+        QCOMPARE(Messung1->Tabellenstufe, motra::core::Tabellenstufe::Positionen);
         QCOMPARE(Form1->ManuellEnde, 1);
         QCOMPARE(Form1->Leistenbreite, 198);
         QCOMPARE(Form1->StartmarkerGriff, -1);
@@ -126,8 +126,8 @@ private slots:
         QVERIFY(Form1->Panel2->isVisible());
         QVERIFY(!Form1->Film_Laden->isVisible());
         QVERIFY(!Form1->Image1->isVisible());
-        QCOMPARE(Form1->Nullpunkt.x, 0);
-        QCOMPARE(Form1->Nullpunkt.y, 240);
+        QCOMPARE(Messung1->Nullpunkt.x, 0);
+        QCOMPARE(Messung1->Nullpunkt.y, 240);
         QVERIFY((Form1->Suchbereich == motra::core::Bereich{0, 0, 320, 240}));
         QCOMPARE(Form1->Image2->Tag, 0);
         QCOMPARE(Form1->Image3->Tag, 30);
@@ -182,7 +182,7 @@ private slots:
         // The player draws the whole analysed picture; the window shows it at one scale.
         QCOMPARE(Form1->MediaPlayer1->DisplayRect(), QRect(0, 0, analysedW, analysedH));
         QCOMPARE(Form3->Display->PictureRect(), shown);
-        QCOMPARE(Form1->Nullpunkt.y, originY);
+        QCOMPARE(Messung1->Nullpunkt.y, originY);
         // The search area is the analysed picture, not the window.
         QVERIFY((Form1->Suchbereich == motra::core::Bereich{0, 0, analysedW, analysedH}));
         QCOMPARE(Form3->Panel1->isVisible(), w == 720);
@@ -293,7 +293,7 @@ private slots:
         QVERIFY(Form1->MenueAnalyse->menuAction()->isEnabled());
         QVERIFY(Form1->MenueAnzeige->menuAction()->isEnabled());
         QVERIFY(Form1->MenueAuswertung->menuAction()->isEnabled());
-        QCOMPARE(Form1->Eichfaktor, 1.0);
+        QCOMPARE(Messung1->Eichfaktor, 1.0);
         // Loading the next film from the menu resets the workbench.
         LoadFilm(*wb, film320);
         QVERIFY(!Form1->Panel7->isVisible());
@@ -366,7 +366,7 @@ private slots:
 
     void measurementTableRows() {
         LoadFilm(*wb, film320);
-        Form1->Eichfaktor = 1.0;
+        Messung1->Eichfaktor = 1.0;
         Form1->Tabellenvorbereiten();
         motra::TStringGrid* t = Form1->tabelle1;
         QVERIFY(t->isVisible());
@@ -405,17 +405,17 @@ private slots:
                  QStringList{QString::fromUtf8("Das Video ist zurückgesprungen!Fehlermelung: Liste überschreitet Maximum.")});
         QCOMPARE(t->RowCount(), 12);
         // Calibrated, the header is in metres.
-        Form1->Eichfaktor = 0.004;
+        Messung1->Eichfaktor = 0.004;
         Form1->Tabellenvorbereiten();
         QCOMPARE(t->Cell(1, 0), QStringLiteral("X1 /m"));
         QCOMPARE(t->Cell(2, 0), QStringLiteral("Y1 /m"));
         QCOMPARE(t->RowCount(), 2);
-        Form1->Eichfaktor = 1.0;
+        Messung1->Eichfaktor = 1.0;
     }
 
     void headerRowStaysInViewWhileTheRowsScroll() {
         LoadFilm(*wb, film320);
-        Form1->Eichfaktor = 1.0;
+        Messung1->Eichfaktor = 1.0;
         Form1->Tabellenvorbereiten();
         motra::TStringGrid* t = Form1->tabelle1;
         t->SetRowCount(61);

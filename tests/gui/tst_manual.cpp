@@ -150,10 +150,10 @@ private slots:
         QCOMPARE(Form1->MediaPlayer1->DisplayRect(), kBild);
         QCOMPARE(QColor(Form7->Display->Surface().Picture().pixel(400, kBild.top() - 1)), QColor(Qt::black));
         QCOMPARE(QColor(Form7->Display->Surface().Picture().pixel(400, kBild.bottom() + 1)), QColor(Qt::black));
-        QCOMPARE(Form1->Nullpunkt.x, 0);
-        QCOMPARE(Form1->Nullpunkt.y, 500);
-        QCOMPARE(Form1->Anzeigebreite, 800);
-        QCOMPARE(Form1->Anzeigehoehe, 500);
+        QCOMPARE(Messung1->Nullpunkt.x, 0);
+        QCOMPARE(Messung1->Nullpunkt.y, 500);
+        QCOMPARE(Messung1->Anzeigebreite, 800);
+        QCOMPARE(Messung1->Anzeigehoehe, 500);
         QCOMPARE(Form1->MediaPlayer1->Position(), 3);
         QCOMPARE(ShownOnOverlay(), 3);
         QCOMPARE(Form6->Label3->text(), QStringLiteral("3"));
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(Form1->tabelle1->RowCount(), 2);
         QCOMPARE(Row(0), Texts("", "", ""));
         QCOMPARE(Row(1), Texts("", "", ""));
-        QCOMPARE(Form1->Eichfaktor, 1.0);
+        QCOMPARE(Messung1->Eichfaktor, 1.0);
         QVERIFY(!KalibrierungGefragt);
         // The next manual measurement asks the calibration question again.
         QTest::mouseClick(Form1->ManuellBtn, Qt::LeftButton);
@@ -341,7 +341,7 @@ private slots:
         QVERIFY(Form8->isVisible());
         QVERIFY(!Form6->isVisible());
         QVERIFY(Form7->isVisible());
-        QCOMPARE(Form1->Auswertungsquelle, 2);
+        QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Manuell);
         QCOMPARE(Form8->Tabelle1->Cell(2, 1), QStringLiteral("10"));
         QCOMPARE(Form8->Tabelle1->Cell(2, 3), QString());
         QCOMPARE(Form8->Tabelle1->Cell(2, 4), QStringLiteral("40"));
@@ -365,7 +365,7 @@ private slots:
         QVERIFY(!Form3->isVisible());
         QVERIFY(!Form1->isVisible());
         QCOMPARE(Form6->Label3->text(), QStringLiteral("3"));
-        QCOMPARE(Form1->Auswertungsquelle, 0);
+        QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Datentabelle);
         // Measurement goes on where it stood.
         Click(40, 100);
         QCOMPARE(Row(4), Texts("0.120", "40.00000", "399.00000"));
@@ -388,8 +388,8 @@ private slots:
         });
         QTest::mouseClick(Form6->kalibrierenBtn, Qt::LeftButton);
         QCOMPARE(messages, QStringList{QString::fromUtf8(core::kMsgManuellEichungAnfang)});
-        QCOMPARE(Form1->Eichfaktor, 0.002);
-        QCOMPARE(Form1->EvalEichfaktor, 0.002);
+        QCOMPARE(Messung1->Eichfaktor, 0.002);
+        QCOMPARE(Messung1->EvalEichfaktor, 0.002);
         QCOMPARE(Row(0), Texts("Zeit /s", "X1 /m", "Y1 /m"));
         QCOMPARE(Row(1), Texts("0.000", "0.6", "0.4"));
         QCOMPARE(Form6->height(), hoehe);
@@ -416,7 +416,7 @@ private slots:
         });
         QTest::mouseClick(Form6->kalibrierenBtn, Qt::LeftButton);
         QCOMPARE(messages.last(), QString::fromUtf8(core::kMsgManuellEichungFehler));
-        QCOMPARE(Form1->Eichfaktor, 1.0);
+        QCOMPARE(Messung1->Eichfaktor, 1.0);
         QCOMPARE(Row(0), Texts("Zeit /s", "X1 /Pixel", "Y1 /Pixel"));
         QCOMPARE(Row(1), Texts("0.000", "300.00000", "200.00000"));
         QCOMPARE(Form6->height(), hoehe);
@@ -431,8 +431,8 @@ private slots:
         QTimer::singleShot(30, [] { Click(300, 299); });
         QTest::mouseClick(Form6->NullpunktBtn, Qt::LeftButton);
         QVERIFY(messages.isEmpty());
-        QCOMPARE(Form1->Nullpunkt.x, 300);
-        QCOMPARE(Form1->Nullpunkt.y, 299);
+        QCOMPARE(Messung1->Nullpunkt.x, 300);
+        QCOMPARE(Messung1->Nullpunkt.y, 299);
         // The row recorded on that very pixel: x 0, y -1.
         QCOMPARE(Row(1), Texts("0.000", "0", "-1"));
         Click(1, 1, Qt::RightButton);
@@ -462,8 +462,8 @@ private slots:
         QTest::mouseClick(Form6->kalibrierenBtn, Qt::LeftButton);
         QVERIFY(!Form5->isVisible());
         QVERIFY(!Form7->isVisible());
-        QCOMPARE(Form1->Eichfaktor, 1.0);
-        QCOMPARE(Form1->EvalEichfaktor, 1.0);
+        QCOMPARE(Messung1->Eichfaktor, 1.0);
+        QCOMPARE(Messung1->EvalEichfaktor, 1.0);
         QCOMPARE(messages.size(), 1);
         // The next manual measurement asks again, and records after No.
         Start();

@@ -40,7 +40,7 @@ QString State() {
         {Form1->MenueKoordinatenva, "kva"}};
     for (const auto& [a, name] : diagrams)
         if (a->isChecked()) s << QString::fromLatin1(name);
-    s << QStringLiteral("stufe%1").arg(Form1->Tabellenstufe);
+    s << QStringLiteral("stufe%1").arg(static_cast<int>(Messung1->Tabellenstufe));
     return s.join(QLatin1Char(' '));
 }
 

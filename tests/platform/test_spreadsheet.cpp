@@ -190,7 +190,7 @@ TEST_F(SpreadsheetTest, LibreOfficeReadsTheExportsNumbers) {
                                        {"1-2", "3.53553", "2.5", "2.5", "0.02"}};
     Spreadsheet sheet(Folder());
     ASSERT_TRUE(sheet.NewWorkbook());
-    for (const auto& c : motra::core::WorkbookCells(pos, vel, {}, 1))
+    for (const auto& c : motra::core::WorkbookCells(pos, vel, {}, motra::core::Tabellenstufe::Geschwindigkeiten))
         sheet.SetCell(c.row, c.col, QString::fromStdString(c.text));
     ASSERT_EQ(sheet.Show(), Spreadsheet::Shown::Opened);
     QProcess p;
