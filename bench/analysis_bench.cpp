@@ -25,13 +25,13 @@ extern "C" {
 #include <cstdio>
 #include <vector>
 
+#include "app/windows.h"
 #include "core/search.h"
 #include "fixtures/fixturefilm.h"
 #include "motraresources.h"
 #include "platform/messages.h"
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 
 namespace {

@@ -16,12 +16,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/windows.h"
 #include "evaluation/unit8.h"
 #include "motraresources.h"
 #include "platform/chart.h"
 #include "platform/messages.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
 #include "workbench/frameratedit.h"
 #include "workbench/unit1.h"
 

@@ -18,6 +18,7 @@
 
 #include <jpeglib.h>
 
+#include "app/windows.h"
 #include "core/helplayout.h"
 #include "fixtures/fixturefilm.h"
 #include "motraresources.h"
@@ -25,7 +26,6 @@
 #include "platform/pause.h"
 #include "platform/sound.h"
 #include "workbench/extrackbar.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 
 namespace {

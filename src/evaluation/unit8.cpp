@@ -1,4 +1,4 @@
-// The evaluation window: its controls, creation, paint rule, beeps and grid keys.
+// The evaluation window: its controls, creation, opening, paint rule, beeps and grid keys.
 #include "evaluation/unit8.h"
 
 #include <QApplication>
@@ -24,13 +24,13 @@
 
 #include "core/derived.h"
 #include "core/numbertext.h"
+#include "measurement/evaluationhost.h"
 #include "measurement/messung.h"
 #include "platform/chart.h"
 #include "platform/menustyle.h"
+#include "platform/messages.h"
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
-#include "workbench/unit1.h"
 
 namespace core = motra::core;
 
@@ -75,7 +75,8 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& cap
 
 }  // namespace
 
-TForm8::TForm8(motra::Messung& messung, QWidget* parent) : QMainWindow(parent), messung_(messung) {
+TForm8::TForm8(motra::Messung& messung, motra::EvaluationHost& host, QWidget* parent)
+    : QMainWindow(parent), messung_(messung), host_(host) {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Auswertung"));
     // Title bar with the system menu and the close box only.
@@ -355,6 +356,47 @@ void TForm8::FormCreate() {
     Diagramm->resize(width() - Diagramm->x() - 10, ScrollBox1->y() - 10);
 }
 
+void TForm8::Oeffnen(motra::Auswertungsquelle quelle) {
+    Diagramm->UndoZoom();
+    messung_.Auswertungsquelle = quelle;
+    // Three rows under the header at least; rows left empty for frames without the object count.
+    if (messung_.tabelle1.RowCount() < 4) {
+        motra::ShowMessage(host_.Hauptfenster(), QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden."),
+                           motra::MessageKind::Information);
+        messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
+        return;
+    }
+    MenuFarbe1->setVisible(true);
+    MenuFarbe1->setChecked(true);
+    ScrollBox1->setVisible(true);
+    Tabelle1fuellen();  // a failure there has been reported; the opening goes on
+    xyDiagr1();
+    Menueuebernahme();
+    host_.Fensterabgeben();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm8::ManuellOeffnen() {
+    show();
+    raise();
+    activateWindow();
+    ScrollBox1->setVisible(true);
+    Tabelle1->setVisible(true);
+    Tabelle1fuellen();
+    Menueuebernahme();
+    Diagramm->UndoZoom();
+    xyDiagr1();
+}
+
+void TForm8::Hervorholen() {
+    if (!isVisible()) return;
+    show();
+    raise();
+    activateWindow();
+}
+
 void TForm8::FormPaint() {
     const bool beschleunigung = messung_.tabelle1.RowCount() >= 5;
     for (QRadioButton* b : {at, axt, ayt})
@@ -388,11 +430,7 @@ void TForm8::showEvent(QShowEvent* e) {
     FormPaint();
 }
 
-QChar TForm8::nurzahlen(QChar key) const {
-    if (key.unicode() > 0x7F) return QChar();
-    const char out = motra::core::Nurzahlen(static_cast<char>(key.unicode()));
-    return out == '\0' ? QChar() : QChar(QLatin1Char(out));
-}
+QChar TForm8::nurzahlen(QChar key) const { return motra::Nurzahlen(key); }
 
 void TForm8::SpeedButton2Click() { close(); }
 

@@ -4,9 +4,16 @@
 // phase-space plots, and (in files of their own) the diagram choice, export, import
 // and closing. Created once at start-up and only shown and hidden.
 //
+// It reads the shared measurement (measurement/messung.h: the table, the calibration,
+// the table level, the evaluation source) and asks its host, the main window, for the
+// rest (measurement/evaluationhost.h); it knows no window of the workbench. The
+// workbench asks it to open through Oeffnen, ManuellOeffnen and
+// DatentabelleoeffnenClick, which the program connects to the workbench's signals.
+//
 // Who builds what, so that the parts fit:
 // - unit8.cpp            the layout (every control and menu item below), creation,
-//                        the paint rule, the window's beeps, the grids' key handlers.
+//                        the opening, the paint rule, the window's beeps, the grids'
+//                        key handlers.
 // - unit8_tables.cpp     Tabelle1fuellen (the derived tables, rules in core/derived.h).
 // - unit8_diagrams.cpp   RadioClick, xyDiagr1, refresh, the point hint, the trend line.
 // - unit8_phase.cpp      the phase-space view.
@@ -34,23 +41,26 @@ class QToolButton;
 namespace motra {
 class Chart;
 class ChartSeries;
+class EvaluationHost;
 class Messung;
 class TStringGrid;
 }  // namespace motra
 
+namespace motra {
+enum class Auswertungsquelle;
+}
 namespace motra::core {
 class TextTable;
 enum class DiagramLevel;
 enum class Einheit;
 }  // namespace motra::core
-class TForm1;
 
 class TForm8 : public QMainWindow {
     Q_OBJECT
 public:
-    // The window reads `messung` (and writes an opened data table into it), which
-    // outlives it.
-    explicit TForm8(motra::Messung& messung, QWidget* parent = nullptr);
+    // The window reads `messung` (and writes an opened data table into it) and asks
+    // `host` for the rest; both outlive it.
+    explicit TForm8(motra::Messung& messung, motra::EvaluationHost& host, QWidget* parent = nullptr);
 
     // Room for a value's text in a 64-pixel cell of the derived tables (the cell's
     // margins and grid line taken off).
@@ -58,8 +68,18 @@ public:
     // What a cell or a header section takes beside its text (a 64-pixel cell holds 56).
     static constexpr int kZellenrand = 64 - kZellenbreite;
 
-    // --- creation and painting
+    // --- creation, opening and painting
     void FormCreate();
+    // Opens on the measurement: from the main window's "Auswertung" (source
+    // Auswertungsknopf) or for a data table just read (Datentabelle). Too few rows are
+    // refused with a message; otherwise the tables are filled, the x-y plot drawn,
+    // the diagram choice taken over, and the window replaces the video and result
+    // windows.
+    void Oeffnen(motra::Auswertungsquelle quelle);
+    // Opens for the manual panel, which has checked the rows and set the source.
+    void ManuellOeffnen();
+    // The main window came back from the taskbar: an open evaluation comes to the front.
+    void Hervorholen();
     // Enables the acceleration diagrams from four measured rows on and applies the
     // table level to the grids; runs whenever the window is painted.
     void FormPaint();
@@ -119,7 +139,7 @@ public:
     void SaveDialog1Close();  // the save dialog closed: this window comes to the front
     // The export text of the position table as it stands: tab format or CSV.
     QByteArray Exporttext(bool csv) const;
-    // "Datentabelle öffnen": reads a data table into the main window's table and
+    // "Datentabelle öffnen": reads a data table into the measurement's table and
     // evaluates it; a file that cannot be used changes nothing. Sender is the window
     // it was opened from (the main window, or this one when null), which comes back
     // to the front when the dialog closes.
@@ -208,14 +228,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;    // runs FormClose, then hides
 
 private:
-    motra::Messung& messung_;  // the measurement the windows share
+    motra::Messung& messung_;      // the measurement the windows share
+    motra::EvaluationHost& host_;  // the main window, as far as the evaluation asks it
     // unit8_menus.cpp, unit8_export.cpp, unit8_import.cpp: connecting their handlers.
     void ConnectMenus();
     void ConnectExport();
     void ConnectImport();
     void ApplyLevel(motra::core::DiagramLevel level);
     QAction* LevelItem(motra::core::DiagramLevel level) const;
-    void LevelClick(motra::core::DiagramLevel level, void (TForm1::*mainHandler)());
+    void LevelClick(motra::core::DiagramLevel level);
     void BuildDiagramButtons();
     void BuildPhaseButtons();
     void BuildSidePanels();

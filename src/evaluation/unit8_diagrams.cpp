@@ -11,8 +11,6 @@
 #include "measurement/messung.h"
 #include "platform/chart.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
-#include "workbench/unit1.h"
 
 namespace core = motra::core;
 

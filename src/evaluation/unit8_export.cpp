@@ -13,13 +13,12 @@
 
 #include "core/tableformat.h"
 #include "evaluation/unit8.h"
+#include "measurement/evaluationhost.h"
 #include "measurement/messung.h"
 #include "platform/messages.h"
 #include "platform/safefile.h"
 #include "platform/spreadsheet.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
-#include "workbench/unit1.h"
 
 namespace {
 
@@ -66,9 +65,8 @@ void TForm8::SpeedButton1Click() {
                                         "Datei gespeichert werden?"),
                          motra::MessageKind::Confirmation))
         return;
-    const QString name = motra::ChooseSaveFileAs(Form1 ? static_cast<QWidget*>(Form1) : this,
-                                                 QStringLiteral("Excel(*.txt);;Daten(*.csv)"), csv ? 2 : 1,
-                                                 csv ? QStringLiteral("csv") : QStringLiteral("txt"));
+    const QString name = motra::ChooseSaveFileAs(host_.Hauptfenster(), QStringLiteral("Excel(*.txt);;Daten(*.csv)"),
+                                                 csv ? 2 : 1, csv ? QStringLiteral("csv") : QStringLiteral("txt"));
     SaveDialog1Close();
     if (name.isEmpty()) return;
     if (!motra::SaveFileSafely(name, text))

@@ -4,12 +4,11 @@
 
 #include "core/tableformat.h"
 #include "evaluation/unit8.h"
+#include "measurement/evaluationhost.h"
 #include "measurement/messung.h"
 #include "platform/messages.h"
 #include "platform/safefile.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
-#include "workbench/unit1.h"
 
 namespace core = motra::core;
 
@@ -18,7 +17,7 @@ void TForm8::ConnectImport() {
 }
 
 void TForm8::DatentabelleoeffnenClick(QWidget* Sender) {
-    QWidget* owner = Form1 ? static_cast<QWidget*>(Form1) : this;
+    QWidget* owner = host_.Hauptfenster();
     const QString name = motra::ChooseOpenFile(owner, QStringLiteral("Textdateien (*.txt);;Alle Dateien (*.*)"));
     // The dialog belongs to the main window, which its closing brings to the front;
     // the window it was opened from comes back (without a film, nothing else would
@@ -50,7 +49,6 @@ void TForm8::DatentabelleoeffnenClick(QWidget* Sender) {
                            motra::MessageKind::Information);
         return;
     }
-    if (!Form1) return;
 
     motra::GridCells* t = &messung_.tabelle1;
     for (motra::TStringGrid* g : {Tabelle1, tabelle1v, tabelle1a}) g->ClearCells();
@@ -64,5 +62,5 @@ void TForm8::DatentabelleoeffnenClick(QWidget* Sender) {
                 if (!field.empty()) t->SetCell(c, static_cast<int>(r), QString::fromStdString(field));
             }
     });
-    Form1->DiagrammBtnClick(this);
+    Oeffnen(motra::Auswertungsquelle::Datentabelle);
 }

@@ -8,8 +8,6 @@
 #include "evaluation/unit8.h"
 #include "platform/chart.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
-#include "workbench/unit1.h"
 
 namespace core = motra::core;
 

@@ -1,14 +1,13 @@
-// The evaluation window's derived tables, filled from the main window's measurement table.
+// The evaluation window's derived tables, filled from the measurement table.
 #include <QHeaderView>
 #include <QScrollArea>
 
 #include "core/derived.h"
 #include "evaluation/unit8.h"
+#include "measurement/evaluationhost.h"
 #include "measurement/messung.h"
 #include "platform/messages.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
-#include "workbench/unit1.h"
 
 namespace core = motra::core;
 
@@ -49,7 +48,7 @@ void TForm8::Tabelle1fuellen() {
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < 3; ++c) eingabe.Set(c, r, mess->Cell(c, r).toStdString());
     const core::Einheit einheit = core::EinheitAusKopf(mess->Cell(2, 0).toStdString());
-    const core::AbgeleiteteTabellen tab = core::Tabellenfuellen(eingabe, Form1->Bildrate(), einheit);
+    const core::AbgeleiteteTabellen tab = core::Tabellenfuellen(eingabe, host_.Bildrate(), einheit);
 
     // Shape, visibility and geometry; the paint rule hides what the table level does not show.
     Tabelle1->SetRowCount(n);

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include "core/numbertext.h"
+
 namespace motra {
 namespace {
 
@@ -25,6 +27,12 @@ private:
 };
 
 }  // namespace
+
+QChar Nurzahlen(QChar key) {
+    if (key.unicode() > 0x7F) return QChar();
+    const char out = core::Nurzahlen(static_cast<char>(key.unicode()));
+    return out == '\0' ? QChar() : QChar(QLatin1Char(out));
+}
 
 TStringGrid::TStringGrid(int colCount, QWidget* parent) : QTableView(parent), cells_(new GridCells(colCount, this)) {
     Einrichten();

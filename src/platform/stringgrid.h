@@ -19,6 +19,10 @@
 
 namespace motra {
 
+// The number filter of the table cells (core::Nurzahlen) for a typed character: digits,
+// "-", ".", Backspace and Enter pass, "," becomes "."; QChar() drops the key.
+QChar Nurzahlen(QChar key);
+
 class TStringGrid : public QTableView {
     Q_OBJECT
 public:

@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "core/rangebar.h"
-#include "evaluation/unit8.h"
 #include "platform/cursorclip.h"
 #include "platform/pause.h"
 #include "platform/sound.h"
@@ -322,7 +321,7 @@ void TForm1::BuildSidePanels() {
     DiagrammBtn = new QPushButton(QStringLiteral("Auswertung"), Panel10);
     DiagrammBtn->setGeometry(250, 8, 116, 44);
     DiagrammBtn->setToolTip(QStringLiteral("Ergebnisse auswerten"));
-    connect(DiagrammBtn, &QPushButton::clicked, this, [this] { DiagrammBtnClick(DiagrammBtn); });
+    connect(DiagrammBtn, &QPushButton::clicked, this, &TForm1::DiagrammBtnClick);
     Panel10->hide();
 }
 
@@ -400,13 +399,7 @@ void TForm1::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
 }
 
-void TForm1::AppMaximize() {
-    if (Form8 && Form8->isVisible()) {
-        Form8->show();
-        Form8->raise();
-        Form8->activateWindow();
-    }
-}
+void TForm1::AppMaximize() { emit Wiederhergestellt(); }
 
 void TForm1::closeEvent(QCloseEvent* e) {
     // Loops inside handlers (playback, analyses, waits) end at their next pass.

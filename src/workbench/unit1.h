@@ -1,5 +1,8 @@
 #pragma once
-// The main window: the video measurement workbench.
+// The main window: the video measurement workbench. It measures into the shared
+// measurement, asks the evaluation window to open by signals, and is the evaluation
+// window's host (measurement/evaluationhost.h): what the evaluation asks of the
+// workbench goes through it.
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
@@ -9,6 +12,7 @@
 #include "core/filmrules.h"
 #include "core/measurement.h"
 #include "core/search.h"
+#include "measurement/evaluationhost.h"
 #include "measurement/messung.h"
 #include "platform/framesurface.h"
 #include "platform/mediaplayer.h"
@@ -39,7 +43,7 @@ namespace motra::core {
 enum class PresetAction;
 }
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public motra::EvaluationHost {
     Q_OBJECT
 public:
     // The window measures into `messung`, which outlives it.
@@ -48,7 +52,7 @@ public:
 
     // --- start-up and closing
     void FormCreate();
-    void AppMaximize();
+    void AppMaximize();  // back from the taskbar: an open evaluation window comes to the front
     void MenueBeenden1Click();
 
     // --- film loading and frame access
@@ -95,13 +99,18 @@ public:
     void SpinEdit1Change();
     void SpeedButton2Click();
     void SpeedButton1Click();
-    int Bildrate() const;  // the frame rate as every reader takes it (1 ... 999)
+    int Bildrate() const override;  // the frame rate as every reader takes it (1 ... 999)
 
-    // --- opening the evaluation (unit1_auswertung.cpp); the evaluation window passes
-    // itself as Sender after it opened a data table
-    void DiagrammBtnClick(QObject* Sender);
+    // --- the evaluation (unit1_auswertung.cpp): "Auswertung" asks the evaluation window
+    // to open on the measurement (Auswertunggewuenscht); the host's side of it.
+    void DiagrammBtnClick();
+    QWidget* Hauptfenster() override { return this; }
+    motra::core::DiagramLevel Diagrammwahl() const override;
+    void Diagrammwaehlen(motra::core::DiagramLevel level) override;
+    void Fensterabgeben() override;
+    void Fensterzurueckgeben() override;
     // "Datentabelle öffnen" (unit1_import.cpp): marks the table as opened from here,
-    // then lets the evaluation window read it.
+    // then lets the evaluation window read it (Datentabellegewuenscht).
     void DatentabelleoeffnenClick();
     void ConnectDatentabelle();
 
@@ -219,8 +228,8 @@ public:
     // --- help and about (unit1_help.cpp)
     // The five help buttons' OnClick: the help window with Sender's text.
     void Help(QObject* Sender);
-    void HilfeDatei1Click();     // "Motra &Hilfe" (F1): the help pages
-    void Informationen1Click();  // "&Info": the about box
+    void HilfeDatei1Click() override;     // "Motra &Hilfe" (F1): the help pages
+    void Informationen1Click() override;  // "&Info": the about box
     QToolButton* BitBtn2 = nullptr;  // help button of "Sucheinstellungen"
     QToolButton* BitBtn5 = nullptr;  // help button of the colour panel
     QToolButton* BitBtn6 = nullptr;  // help button of the action panel
@@ -308,6 +317,13 @@ private:
 signals:
     // Closing the main window ends the program.
     void Closed();
+    // The evaluation window is to open on the measurement: from "Auswertung".
+    void Auswertunggewuenscht(motra::Auswertungsquelle quelle);
+    // The evaluation window is to open a data table; `von` is the window the user
+    // chose it in, which comes back to the front when the dialog closes.
+    void Datentabellegewuenscht(QWidget* von);
+    // The main window came back from the taskbar.
+    void Wiederhergestellt();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

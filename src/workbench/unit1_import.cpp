@@ -3,8 +3,6 @@
 // lets the evaluation window read it.
 #include <QAction>
 
-#include "evaluation/unit8.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 
 void TForm1::ConnectDatentabelle() {
@@ -13,5 +11,5 @@ void TForm1::ConnectDatentabelle() {
 
 void TForm1::DatentabelleoeffnenClick() {
     messung_.TabelleAusDatei = true;
-    if (Form8) Form8->DatentabelleoeffnenClick(this);
+    emit Datentabellegewuenscht(this);
 }

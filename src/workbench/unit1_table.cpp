@@ -1,12 +1,11 @@
 // The main window: the measurement table.
+#include <QScrollBar>
 #include "core/measurement.h"
 #include "core/numbertext.h"
-#include "evaluation/unit8.h"
 #include "platform/messages.h"
 #include "platform/stringgrid.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
-#include <QScrollBar>
 
 namespace core = motra::core;
 
@@ -42,4 +41,4 @@ void TForm1::Zeileinsmemo1(int px, int py) {
     tabelle1->SetCell(2, r, QString::fromStdString(row.y));
 }
 
-void TForm1::tabelle1KeyPress(QChar& key) { key = Form8->nurzahlen(key); }
+void TForm1::tabelle1KeyPress(QChar& key) { key = motra::Nurzahlen(key); }

@@ -5,17 +5,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 
 #include "core/manual.h"
-#include "evaluation/unit8.h"
 #include "measurement/messung.h"
-#include "platform/chart.h"
 #include "platform/messages.h"
 #include "platform/sound.h"
-#include "platform/stringgrid.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
 #include "workbench/unit10.h"
@@ -266,15 +262,7 @@ void TForm6::DiagrammBtnClick() {
     // The evaluation window scales its x-y diagram to the overlay's picture and hands
     // back to this panel when it closes.
     messung_.Auswertungsquelle = motra::Auswertungsquelle::Manuell;
-    Form8->show();
-    Form8->raise();
-    Form8->activateWindow();
-    Form8->ScrollBox1->setVisible(true);
-    Form8->Tabelle1->setVisible(true);
-    Form8->Tabelle1fuellen();
-    Form8->Menueuebernahme();
-    Form8->Diagramm->UndoZoom();
-    Form8->xyDiagr1();
+    emit Auswertunggewuenscht();
 }
 
 // --- leaving manual measurement

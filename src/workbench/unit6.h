@@ -82,6 +82,11 @@ public:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
 
+signals:
+    // " Auswertung" passed its checks: the evaluation window is to open on the
+    // measurement and hand back to this panel when it closes.
+    void Auswertunggewuenscht();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -10,9 +10,9 @@
 
 #include <unistd.h>
 
+#include "app/windows.h"
 #include "motraresources.h"
 #include "platform/sound.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 #include "workbench/unit3.h"
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/windows.h"
 #include "core/filmrules.h"
 #include "core/measurement.h"
 #include "guitestsupport.h"
@@ -22,7 +23,6 @@
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
 #include "workbench/canvasimage.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 #include "workbench/unit3.h"
 #include "workbench/unit4.h"

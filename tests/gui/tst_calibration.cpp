@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/windows.h"
 #include "core/calibration.h"
 #include "core/filmrules.h"
 #include "core/searchrect.h"
@@ -20,7 +21,6 @@
 #include "platform/stringgrid.h"
 #include "platform/waitloop.h"
 #include "workbench/canvasimage.h"
-#include "workbench/forms.h"
 #include "workbench/rahmenband.h"
 #include "workbench/unit1.h"
 #include "workbench/unit3.h"

@@ -14,12 +14,12 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "app/windows.h"
 #include "evaluation/unit8.h"
 #include "guitestsupport.h"
 #include "platform/chart.h"
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
 #include "workbench/frameratedit.h"
 #include "workbench/unit1.h"
 #include "workbench/unit3.h"
@@ -529,7 +529,7 @@ private slots:
         Messtabelle(yKopf.toUtf8().constData(),
                     {{"0", "1", "2"}, {"0.04", "2", "3"}, {"0.08", "4", "3.5"}, {"0.12", "7", "3.7"}});
         Messung1->Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
-        Form1->DiagrammBtnClick(Form8);  // as after opening a data table
+        Form8->Oeffnen(motra::Auswertungsquelle::Datentabelle);  // as after opening a data table
         QVERIFY(Form8->isVisible());
         Form8->Phasenraum1->trigger();
         const struct {

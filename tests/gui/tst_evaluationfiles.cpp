@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/windows.h"
 #include "core/tableformat.h"
 #include "evaluation/unit8.h"
 #include "guitestsupport.h"
@@ -23,7 +24,6 @@
 #include "platform/safefile.h"
 #include "platform/shellopen.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 #include "workbench/unit3.h"
 #include "workbench/unit4.h"

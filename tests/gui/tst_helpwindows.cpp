@@ -10,13 +10,13 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/windows.h"
 #include "core/helplayout.h"
 #include "core/programinfo.h"
 #include "evaluation/unit8.h"
 #include "guitestsupport.h"
 #include "platform/helppage.h"
 #include "platform/shellopen.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 #include "workbench/unit10.h"
 #include "workbench/unit9.h"

@@ -9,14 +9,14 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "evaluation/unit8.h"
+#include "app/windows.h"
 #include "core/framechecks.h"
+#include "evaluation/unit8.h"
 #include "guitestsupport.h"
 #include "platform/pause.h"
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
 #include "workbench/extrackbar.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 #include "workbench/unit10.h"
 #include "workbench/unit3.h"

@@ -13,13 +13,13 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/windows.h"
 #include "core/manual.h"
 #include "evaluation/unit8.h"
 #include "guitestsupport.h"
 #include "platform/pause.h"
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
 #include "workbench/frameratedit.h"
 #include "workbench/unit1.h"
 #include "workbench/unit3.h"

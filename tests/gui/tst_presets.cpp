@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/windows.h"
 #include "core/presets.h"
 #include "guitestsupport.h"
 #include "platform/commandline.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 
 using namespace motra::guitest;

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/windows.h"
 #include "evaluation/unit8.h"
 #include "guitestsupport.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 
 using namespace motra::guitest;

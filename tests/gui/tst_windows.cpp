@@ -16,10 +16,10 @@
 #include "core/manual.h"
 #include "core/searchrect.h"
 
+#include "app/windows.h"
 #include "evaluation/unit8.h"
 #include "guitestsupport.h"
 #include "platform/qttexts.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 #include "workbench/unit10.h"
 #include "workbench/unit3.h"
