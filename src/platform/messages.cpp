@@ -33,14 +33,21 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 // window alone would open behind the video window during the calibration.
 QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, MessageKind kind,
                                 QMessageBox::StandardButtons buttons) {
-    QMessageBox box(parent);
+    // No parent widget: a box that is a child of a window with native children
+    // (the manual overlay) turns its picture into a native window of its own,
+    // which then takes every pointer move from the overlay for good.
+    QMessageBox box;
+    box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(QStringLiteral("Devir3"));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setText(text);
     box.setIcon(IconOf(kind));
     box.setStandardButtons(buttons);
-    box.winId();
-    if (QWindow* w = box.windowHandle()) w->setTransientParent(nullptr);
+    if (parent) {
+        box.adjustSize();
+        const QRect over = parent->window()->frameGeometry();
+        box.move(over.center() - QPoint(box.width() / 2, box.height() / 2));
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -74,8 +81,7 @@ QString ChooseSaveFile(QWidget* parent, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
 }
 
-QString ChooseSaveFileAs(QWidget* parent, const QString& filters, int filterIndex,
-                         const QString& defaultSuffix) {
+QString ChooseSaveFileAs(QWidget* parent, const QString& filters, int filterIndex, const QString& defaultSuffix) {
     QString name;
     if (gSink) {
         if (gSink->saveFileAs)

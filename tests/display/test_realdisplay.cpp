@@ -315,6 +315,19 @@ TEST_F(RealDisplay, ManualPanelStaysInFrontOfTheOverlay) {
     EXPECT_TRUE(InFront(question));
     d::Tap(XK_Escape);
     ASSERT_TRUE(d::WaitFor([&] { return !d::Viewable(question); }, 3s));
+    // The pointer's coordinates on the panel follow it again: shown over the picture,
+    // empty over the black bar beside it.
+    d::Rect labels = d::RootRect(panel);
+    labels.y += 22;
+    labels.h = 40;
+    auto labelsWith = [&](int x, int y) {
+        d::MoveTo(x, y);
+        d::Sleep(300ms);
+        return d::Grab(labels);
+    };
+    const std::vector<uint32_t> overBar = labelsWith(screen.x + 2, screen.CentreY());
+    EXPECT_TRUE(labelsWith(screen.CentreX() + 10, screen.CentreY()) != overBar)
+        << "after the question the panel shows no coordinates over the picture";
     d::Click(screen.CentreX(), screen.CentreY());  // records a point
     EXPECT_TRUE(inFront("after a point was recorded"));
 
