@@ -44,11 +44,9 @@ class ChartSeries;
 class EvaluationHost;
 class Messung;
 class TStringGrid;
+enum class Auswertungsquelle;
 }  // namespace motra
 
-namespace motra {
-enum class Auswertungsquelle;
-}
 namespace motra::core {
 class TextTable;
 enum class DiagramLevel;

@@ -8,7 +8,6 @@
 #include "platform/cursorclip.h"
 #include "platform/messages.h"
 #include "platform/screencursors.h"
-#include "platform/stringgrid.h"
 #include "platform/waitloop.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"

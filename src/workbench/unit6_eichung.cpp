@@ -6,7 +6,6 @@
 #include "measurement/messung.h"
 #include "platform/messages.h"
 #include "platform/screencursors.h"
-#include "platform/stringgrid.h"
 #include "platform/waitloop.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
