@@ -106,8 +106,10 @@ void TForm1::BuildSearchSettings() {
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup2->setGeometry(8, 20, 174, 62);
     RadioGroup2Einfach = new QRadioButton(QStringLiteral("Einfach"), RadioGroup2);
+    RadioGroup2Einfach->setObjectName(QStringLiteral("RadioGroup2Einfach"));
     RadioGroup2Einfach->setGeometry(8, 8, 160, 22);
     RadioGroup2Vorherbest = new QRadioButton(QStringLiteral("Position vorherbest."), RadioGroup2);
+    RadioGroup2Vorherbest->setObjectName(QStringLiteral("RadioGroup2Vorherbest"));
     RadioGroup2Vorherbest->setGeometry(8, 32, 160, 22);
     RadioGroup2Vorherbest->setChecked(true);
     for (QRadioButton* b : {RadioGroup2Einfach, RadioGroup2Vorherbest})
@@ -116,22 +118,28 @@ void TForm1::BuildSearchSettings() {
         });
 
     Label15 = Text(Sucheinst, QStringLiteral("Mögl. Abweichung:"), QPoint(10, 94));
+    Label15->setObjectName(QStringLiteral("Label15"));
     SpinEdit2 = Spin(Sucheinst, "SpinEdit2", 0, 500, 60, QRect(124, 90, 58, 24));
 
     Panel9 = new QFrame(Sucheinst);
+    Panel9->setObjectName(QStringLiteral("Panel9"));
     Panel9->setGeometry(8, 124, 174, 100);
     Panel9->setFrameShape(QFrame::Panel);
     Panel9->setFrameShadow(QFrame::Sunken);
     CheckBox10 = new QCheckBox(QStringLiteral("gezielte Zweitsuche"), Panel9);
+    CheckBox10->setObjectName(QStringLiteral("CheckBox10"));
     CheckBox10->setGeometry(6, 6, 164, 20);
     connect(CheckBox10, &QCheckBox::clicked, this, &TForm1::CheckBox10Click);
     Label16 = Text(Panel9, QStringLiteral("Zweittoleranz:"), QPoint(6, 38));
+    Label16->setObjectName(QStringLiteral("Label16"));
     Zweit_Toleranz = Spin(Panel9, "Zweit_Toleranz", 0, 255, 60, QRect(110, 34, 58, 24));
     Label17 = Text(Panel9, QStringLiteral("Objektgrösse:"), QPoint(6, 68));
+    Label17->setObjectName(QStringLiteral("Label17"));
     SpinEdit3 = Spin(Panel9, "SpinEdit3", 0, 500, 16, QRect(110, 64, 58, 24));
     for (QWidget* w : std::initializer_list<QWidget*>{Label16, Zweit_Toleranz, Label17, SpinEdit3}) w->hide();
 
     ScrollBarBremse = new QScrollBar(Qt::Horizontal, Sucheinst);
+    ScrollBarBremse->setObjectName(QStringLiteral("ScrollBarBremse"));
     ScrollBarBremse->setRange(0, 1000);
     ScrollBarBremse->setValue(0);
     ScrollBarBremse->setToolTip(QStringLiteral("Verlangsamung der Suche"));
@@ -141,12 +149,15 @@ void TForm1::BuildSearchSettings() {
 void TForm1::BuildAnalyseMenu() {
     connect(FilmAnalyseBtn, &QPushButton::clicked, this, &TForm1::FilmAnalyseBtnClick);
     MenueStarteinstellungen = MenueAnalyse->addAction(QStringLiteral("&Starteinstellungen"));
+    MenueStarteinstellungen->setObjectName(QStringLiteral("MenueStarteinstellungen"));
     MenueStarteinstellungen->setCheckable(true);
     MenueProfieinstellungen = MenueAnalyse->addAction(QStringLiteral("&Profieinstellungen"));
+    MenueProfieinstellungen->setObjectName(QStringLiteral("MenueProfieinstellungen"));
     MenueProfieinstellungen->setCheckable(true);
     MenueProfieinstellungen->setChecked(true);
     MenueAnalyse->addSeparator();
     MenueSuchgeschwindigkeit = MenueAnalyse->addAction(QStringLiteral("Such&geschwindigkeit verlangsamen"));
+    MenueSuchgeschwindigkeit->setObjectName(QStringLiteral("MenueSuchgeschwindigkeit"));
     MenueSuchgeschwindigkeit->setCheckable(true);
     ConnectOwnCheck(MenueStarteinstellungen, this, &TForm1::MenueStarteinstellungenClick);
     ConnectOwnCheck(MenueProfieinstellungen, this, &TForm1::MenueProfieinstellungenClick);
