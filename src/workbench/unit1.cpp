@@ -103,6 +103,7 @@ TForm1::TForm1(motra::Messung& messung, QWidget* parent) : QMainWindow(parent), 
     tabelle1->hide();
 
     Memo1 = new QPlainTextEdit(central);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->hide();
 
     Timer1 = new QTimer(this);

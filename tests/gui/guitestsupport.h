@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "findnamed.h"
 #include "fixtures/fixturefilm.h"
 #include "platform/messages.h"
 
