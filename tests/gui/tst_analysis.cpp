@@ -244,27 +244,27 @@ private slots:
     }
 
     void typedValuesFollowTheKeyRules() {
-        TypeInto(Find<QLineEdit>(Form1, "Edit1"), QStringLiteral("25"));
-        QCOMPARE(Find<QLineEdit>(Form1, "Edit1")->text(), QStringLiteral("25"));
+        auto* edit1 = Find<QLineEdit>(Form1, "Edit1");
+        TypeInto(edit1, QStringLiteral("25"));
+        QCOMPARE(edit1->text(), QStringLiteral("25"));
         QVERIFY(Form1->FarbeGewaehlt());
         motra::ClearSoundLog();
         // A "6" behind "25": one beep, the field shows 25 again, nothing else changes.
         const uint32_t before = Form1->Suchfarbe1;
-        Find<QLineEdit>(Form1, "Edit1")->end(false);
-        QTest::keyClick(Find<QLineEdit>(Form1, "Edit1"), Qt::Key_6);
-        QCOMPARE(Find<QLineEdit>(Form1, "Edit1")->text(), QStringLiteral("25"));
+        edit1->end(false);
+        QTest::keyClick(edit1, Qt::Key_6);
+        QCOMPARE(edit1->text(), QStringLiteral("25"));
         QCOMPARE(motra::SoundLog(), QStringList{QStringLiteral("beep0")});
         QCOMPARE(Form1->Suchfarbe1, before);
         // Keys the filter drops make no sound and change nothing.
         motra::ClearSoundLog();
-        for (Qt::Key k : {Qt::Key_Minus, Qt::Key_Period, Qt::Key_A, Qt::Key_Comma})
-            QTest::keyClick(Find<QLineEdit>(Form1, "Edit1"), k);
-        QCOMPARE(Find<QLineEdit>(Form1, "Edit1")->text(), QStringLiteral("25"));
+        for (Qt::Key k : {Qt::Key_Minus, Qt::Key_Period, Qt::Key_A, Qt::Key_Comma}) QTest::keyClick(edit1, k);
+        QCOMPARE(edit1->text(), QStringLiteral("25"));
         QVERIFY(motra::SoundLog().isEmpty());
         // Deleting every digit: the channel is 0 and the field shows "0" at once.
-        QTest::keyClick(Find<QLineEdit>(Form1, "Edit1"), Qt::Key_Backspace);
-        QTest::keyClick(Find<QLineEdit>(Form1, "Edit1"), Qt::Key_Backspace);
-        QCOMPARE(Find<QLineEdit>(Form1, "Edit1")->text(), QStringLiteral("0"));
+        QTest::keyClick(edit1, Qt::Key_Backspace);
+        QTest::keyClick(edit1, Qt::Key_Backspace);
+        QCOMPARE(edit1->text(), QStringLiteral("0"));
         QCOMPARE(core::FarbeAus(Form1->Suchfarbe1).rot, 0);
         // Leading zeros vanish; the typed colour becomes the picked one.
         TypeInto(Find<QLineEdit>(Form1, "Edit2"), QStringLiteral("007"));
@@ -426,6 +426,7 @@ private slots:
     }
 
     void hiddenFramesGiveEmptyRows() {
+        auto* panel5 = Find<QFrame>(Form1, "Panel5");
         Open(hidden);
         TypeColour(220, 30, 30);
         Find<QRadioButton>(Form1, "RadioGroup2Einfach")->click();
@@ -437,11 +438,8 @@ private slots:
             const QLabel* l = Find<QLabel>(Form1, "Panel5Caption");
             caption = l->text();
             whole = l->fontMetrics().horizontalAdvance(caption) <= l->contentsRect().width() &&
-                    Find<QFrame>(Form1, "Panel5")->contentsRect().contains(l->geometry()) &&
-                    Find<QFrame>(Form1, "Panel5")
-                        ->parentWidget()
-                        ->rect()
-                        .contains(Find<QFrame>(Form1, "Panel5")->geometry());
+                    panel5->contentsRect().contains(l->geometry()) &&
+                    panel5->parentWidget()->rect().contains(panel5->geometry());
         });
         RunFilm();
         disconnect(c);
@@ -695,10 +693,11 @@ private slots:
     }
 
     void searchDiscsAreDrawnWhenTicked() {
+        auto* menueSuchgebiete = Find<QMenu>(Form1, "MenueSuchgebiete");
         Open(lossless);
         TypeColour(220, 30, 30);
         Trigger(Find<QAction>(Form1, "MenueAnzeigeSuchgebieteAbweichung"));
-        QVERIFY(Find<QMenu>(Form1, "MenueSuchgebiete")->menuAction()->isChecked());
+        QVERIFY(menueSuchgebiete->menuAction()->isChecked());
         QTest::mouseClick(Find<QCheckBox>(Form1, "CheckBox10"), Qt::LeftButton);
         Find<QSpinBox>(Form1, "SpinEdit3")->setValue(24);
         Trigger(Find<QAction>(Form1, "MenueAnzeigeSuchgebieteObjektg"));
@@ -713,34 +712,36 @@ private slots:
         QCOMPARE(ResultPixel(Path(19).first + 8, Path(19).second), 0x000000u);
         QCOMPARE(ResultPixel(Path(19).first + 2, Path(19).second), 0x808080u);
         Trigger(Find<QAction>(Form1, "MenueAnzeigeSuchgebieteAbweichung"));
-        QVERIFY(Find<QMenu>(Form1, "MenueSuchgebiete")->menuAction()->isChecked());
+        QVERIFY(menueSuchgebiete->menuAction()->isChecked());
         Trigger(Find<QAction>(Form1, "MenueAnzeigeSuchgebieteObjektg"));
-        QVERIFY(!Find<QMenu>(Form1, "MenueSuchgebiete")->menuAction()->isChecked());
+        QVERIFY(!menueSuchgebiete->menuAction()->isChecked());
     }
 
     void settingsShowTheirFields() {
+        auto* menueSuchgebiete = Find<QMenu>(Form1, "MenueSuchgebiete");
+        auto* menueSuchgeschwindigkeit = Find<QAction>(Form1, "MenueSuchgeschwindigkeit");
         Find<QRadioButton>(Form1, "RadioGroup2Einfach")->click();
         QVERIFY(Find<QSpinBox>(Form1, "SpinEdit2")->isHidden());
         QVERIFY(!Find<QAction>(Form1, "MenueAnzeigeSuchgebieteAbweichung")->isEnabled());
-        QVERIFY(!Find<QMenu>(Form1, "MenueSuchgebiete")->menuAction()->isEnabled());
+        QVERIFY(!menueSuchgebiete->menuAction()->isEnabled());
         QTest::mouseClick(Find<QCheckBox>(Form1, "CheckBox10"), Qt::LeftButton);
         QVERIFY(!Find<QSpinBox>(Form1, "Zweit_Toleranz")->isHidden() &&
                 !Find<QSpinBox>(Form1, "SpinEdit3")->isHidden());
-        QVERIFY(Find<QMenu>(Form1, "MenueSuchgebiete")->menuAction()->isEnabled());
+        QVERIFY(menueSuchgebiete->menuAction()->isEnabled());
         QVERIFY(Find<QAction>(Form1, "MenueAnzeigeSuchgebieteObjektg")->isEnabled());
         QTest::mouseClick(Find<QCheckBox>(Form1, "CheckBox10"), Qt::LeftButton);
         QVERIFY(Find<QSpinBox>(Form1, "Zweit_Toleranz")->isHidden());
-        QVERIFY(!Find<QMenu>(Form1, "MenueSuchgebiete")->menuAction()->isEnabled());
+        QVERIFY(!menueSuchgebiete->menuAction()->isEnabled());
         Find<QRadioButton>(Form1, "RadioGroup2Vorherbest")->click();
         QVERIFY(!Find<QSpinBox>(Form1, "SpinEdit2")->isHidden());
-        QVERIFY(Find<QMenu>(Form1, "MenueSuchgebiete")->menuAction()->isEnabled());
+        QVERIFY(menueSuchgebiete->menuAction()->isEnabled());
         // The slow-down menu sets the hidden bar to 600 and back.
-        Trigger(Find<QAction>(Form1, "MenueSuchgeschwindigkeit"));
-        QVERIFY(Find<QAction>(Form1, "MenueSuchgeschwindigkeit")->isChecked());
+        Trigger(menueSuchgeschwindigkeit);
+        QVERIFY(menueSuchgeschwindigkeit->isChecked());
         QCOMPARE(Find<QScrollBar>(Form1, "ScrollBarBremse")->value(), 600);
-        Trigger(Find<QAction>(Form1, "MenueSuchgeschwindigkeit"));
+        Trigger(menueSuchgeschwindigkeit);
         QCOMPARE(Find<QScrollBar>(Form1, "ScrollBarBremse")->value(), 0);
-        QVERIFY(!Find<QAction>(Form1, "MenueSuchgeschwindigkeit")->isChecked());
+        QVERIFY(!menueSuchgeschwindigkeit->isChecked());
     }
 };
 

@@ -361,11 +361,12 @@ private slots:
     }
 
     void clicksOnTheCentredPictureAreFilmPixels() {
+        auto* display = Find<motra::VideoDisplay>(Form3, "Display");
         Automatic(film720);
         // The 16:9 film keeps its aspect ratio in the 384 x 288 window, between two bars.
         QCOMPARE(Form3->size(), QSize(384, 288));
-        QCOMPARE(Find<motra::VideoDisplay>(Form3, "Display")->PictureRect(), QRect(0, 36, 384, 216));
-        const QImage shown = Find<motra::VideoDisplay>(Form3, "Display")->grab().toImage();
+        QCOMPARE(display->PictureRect(), QRect(0, 36, 384, 216));
+        const QImage shown = display->grab().toImage();
         QCOMPARE(shown.pixelColor(10, 20), TForm3::ButtonFace());
         QCOMPARE(shown.pixelColor(10, 270), TForm3::ButtonFace());
         // The disc (radius 20 at (640, 360)) is as wide as it is high on screen.
@@ -389,9 +390,9 @@ private slots:
         answer = [](const QString&) { return true; };
         motra::ClearSoundLog();
         QTest::mouseClick(Find<QPushButton>(Form1, "suchbereicheinschraenken"), Qt::LeftButton);
-        QTest::mousePress(Find<motra::VideoDisplay>(Form3, "Display"), Qt::LeftButton, {}, QPoint(96, 72));
-        QTest::mouseMove(Find<motra::VideoDisplay>(Form3, "Display"), QPoint(288, 216));
-        QTest::mouseRelease(Find<motra::VideoDisplay>(Form3, "Display"), Qt::LeftButton, {}, QPoint(288, 216));
+        QTest::mousePress(display, Qt::LeftButton, {}, QPoint(96, 72));
+        QTest::mouseMove(display, QPoint(288, 216));
+        QTest::mouseRelease(display, Qt::LeftButton, {}, QPoint(288, 216));
         QCOMPARE(questions.last(), QStringLiteral("Horizontal320-960\n\rVertikal:120-600"));
         QVERIFY((Form1->Suchbereich == core::Bereich{320, 120, 960, 600}));
         QVERIFY(motra::SoundLog().contains("beep1"));
@@ -512,6 +513,7 @@ private slots:
                                  << "Horizontal40-200\n\rVertikal:30-150" << QRect(40, 30, 200, 150);
     }
     void searchRectangle() {
+        auto* display = Find<motra::VideoDisplay>(Form3, "Display");
         QFETCH(bool, tall);
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
@@ -530,12 +532,12 @@ private slots:
         QCOMPARE(motra::CursorClip::Rect(), Form3->frameGeometry());
 
         Klickpunkt = QPoint(-1, -1);
-        QTest::mousePress(Find<motra::VideoDisplay>(Form3, "Display"), Qt::LeftButton, {}, from);
+        QTest::mousePress(display, Qt::LeftButton, {}, from);
         QVERIFY(Form3->RahmenZiehen);
-        QTest::mouseMove(Find<motra::VideoDisplay>(Form3, "Display"), (from + to) / 2);
-        QTest::mouseMove(Find<motra::VideoDisplay>(Form3, "Display"), to);
+        QTest::mouseMove(display, (from + to) / 2);
+        QTest::mouseMove(display, to);
         QCOMPARE(Find<TRahmenband>(Form3, "Rahmenband")->Band(), QRect(from, to).normalized());
-        QTest::mouseRelease(Find<motra::VideoDisplay>(Form3, "Display"), Qt::LeftButton, {}, to);
+        QTest::mouseRelease(display, Qt::LeftButton, {}, to);
 
         QCOMPARE(Klickpunkt, QPoint(-1, -1));  // a band is no colour pick
         QCOMPARE(questions.last(), asked);
@@ -559,6 +561,7 @@ private slots:
         QTest::newRow("search rectangle left of the disc's path") << true;
     }
     void colourPickedByAClickIsUsedByFilmanalyse() {
+        auto* display = Find<motra::VideoDisplay>(Form3, "Display");
         QFETCH(bool, restricted);
         Automatic(film320);
         Find<TCanvasImage>(Form1, "Image4")->Tag = 0;
@@ -570,9 +573,9 @@ private slots:
         if (restricted) {
             // A rectangle that holds the disc only in the first frames (x up to 60).
             QTest::mouseClick(Find<QPushButton>(Form1, "suchbereicheinschraenken"), Qt::LeftButton);
-            QTest::mousePress(Find<motra::VideoDisplay>(Form3, "Display"), Qt::LeftButton, {}, QPoint(10, 30));
-            QTest::mouseMove(Find<motra::VideoDisplay>(Form3, "Display"), QPoint(60, 100));
-            QTest::mouseRelease(Find<motra::VideoDisplay>(Form3, "Display"), Qt::LeftButton, {}, QPoint(60, 100));
+            QTest::mousePress(display, Qt::LeftButton, {}, QPoint(10, 30));
+            QTest::mouseMove(display, QPoint(60, 100));
+            QTest::mouseRelease(display, Qt::LeftButton, {}, QPoint(60, 100));
             QVERIFY((Form1->Suchbereich == core::Bereich{10, 30, 60, 100}));
         }
         messages.clear();

@@ -162,6 +162,7 @@ private slots:
     }
 
     void workedExampleTables() {
+        auto* tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
         Beispieltabelle();
         Auswertung();
         QVERIFY(wb->messages.isEmpty());
@@ -169,14 +170,14 @@ private slots:
         QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Auswertungsknopf);
         QCOMPARE(Form8->windowTitle(), QStringLiteral("Auswertung"));
 
-        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->RowCount(), 5);
+        QCOMPARE(tabelle1->RowCount(), 5);
         QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1v")->RowCount(), 5);
         QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1a")->RowCount(), 4);
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "Tabelle1"), 0), Felder("Bildnr.|t /s|x /m|y /m|s /m"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "Tabelle1"), 1), Felder("1|0|0.1|0.2|0"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "Tabelle1"), 2), Felder("2|0.04|0.2|0.3|0.14142"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "Tabelle1"), 3), Felder("3||||"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "Tabelle1"), 4), Felder("4|0.12|0.5|0.1|0.41231"));
+        QCOMPARE(Zeile(tabelle1, 0), Felder("Bildnr.|t /s|x /m|y /m|s /m"));
+        QCOMPARE(Zeile(tabelle1, 1), Felder("1|0|0.1|0.2|0"));
+        QCOMPARE(Zeile(tabelle1, 2), Felder("2|0.04|0.2|0.3|0.14142"));
+        QCOMPARE(Zeile(tabelle1, 3), Felder("3||||"));
+        QCOMPARE(Zeile(tabelle1, 4), Felder("4|0.12|0.5|0.1|0.41231"));
         QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1v"), 0),
                  Felder("Zeitintervall /s|v / (m/s)|vx /(m/s)|vy /(m/s)|t Mitte/ s"));
         QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1v"), 1), Felder("||||"));
@@ -191,21 +192,14 @@ private slots:
                  Felder("0.02-0.08|85.89803|20.83333|-83.33333|0.05"));
 
         // Geometry: velocity rows level with the lines between position rows.
-        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->height(), 24 * 5 + 21);
+        QCOMPARE(tabelle1->height(), 24 * 5 + 21);
         QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1v")->height(), 24 * 5 + 18);
         QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1a")->height(), 24 * 4 + 42);
         QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1v")->rowHeight(1), 12);
-        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")
-                     ->model()
-                     ->index(0, 1)
-                     .data(Qt::BackgroundRole)
-                     .value<QBrush>()
-                     .color(),
-                 QColor(205, 51, 51));
+        QCOMPARE(tabelle1->model()->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(205, 51, 51));
         // The header row as drawn on screen carries the colour, in all three grids.
         for (motra::TStringGrid* g :
-             {Find<motra::TStringGrid>(Form8, "Tabelle1"), Find<motra::TStringGrid>(Form8, "tabelle1v"),
-              Find<motra::TStringGrid>(Form8, "tabelle1a")}) {
+             {tabelle1, Find<motra::TStringGrid>(Form8, "tabelle1v"), Find<motra::TStringGrid>(Form8, "tabelle1a")}) {
             QHeaderView* h = g->horizontalHeader();
             const QImage bild = h->grab().toImage();
             QCOMPARE(bild.pixelColor(h->sectionPosition(1) + 3, h->height() - 3), QColor(205, 51, 51));
@@ -394,6 +388,7 @@ private slots:
                                 << "t / s" << Punkte{{0.05, -83.33333}} << Punkte{} << true;
     }
     void timeDiagrams() {
+        auto* diagramm = Find<motra::Chart>(Form8, "Diagramm");
         QFETCH(QString, knopf);
         QFETCH(QString, links);
         QFETCH(QString, unten);
@@ -408,10 +403,9 @@ private slots:
         QVERIFY(b && b->isVisible() && b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton);
         QVERIFY(b->isChecked());
-        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->LeftAxis().Title(), links);
-        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->BottomAxis().Title(), unten);
-        QVERIFY(Find<motra::Chart>(Form8, "Diagramm")->LeftAxis().Automatic() &&
-                Find<motra::Chart>(Form8, "Diagramm")->BottomAxis().Automatic());
+        QCOMPARE(diagramm->LeftAxis().Title(), links);
+        QCOMPARE(diagramm->BottomAxis().Title(), unten);
+        QVERIFY(diagramm->LeftAxis().Automatic() && diagramm->BottomAxis().Automatic());
         VergleichePunkte(PunkteVon(Form8->Series1), punkte);
         VergleichePunkte(PunkteVon(Form8->Series5), linie);
         QCOMPARE(Form8->Series3->Count(), 0);
@@ -419,7 +413,7 @@ private slots:
         QCOMPARE(Find<QSpinBox>(Form8, "SpinEdit1")->isVisible(), glaettung);
         QCOMPARE(Find<QSpinBox>(Form8, "SpinEdit1")->value(), glaettung ? 5 : 1);
         // Automatic ranges span the points; spans below 2 get the small increment.
-        const motra::ChartAxis& l = Find<motra::Chart>(Form8, "Diagramm")->LeftAxis();
+        const motra::ChartAxis& l = diagramm->LeftAxis();
         double lo = punkte.first().y(), hi = lo;
         for (const QPointF& p : punkte) lo = qMin(lo, p.y()), hi = qMax(hi, p.y());
         for (const QPointF& p : linie) lo = qMin(lo, p.y()), hi = qMax(hi, p.y());
@@ -440,6 +434,7 @@ private slots:
     }
 
     void trendStrengths() {
+        auto* spinEdit1 = Find<QSpinBox>(Form8, "SpinEdit1");
         Rampentabelle();
         Auswertung();
         QTest::mouseClick(Find<QRadioButton>(Form8, "vxt"), Qt::LeftButton);
@@ -448,79 +443,83 @@ private slots:
         // Strength 5: rows 4 to 7, a straight line stays straight.
         VergleichePunkte(PunkteVon(Form8->Series5), {{2.5, 3}, {3.5, 4}, {4.5, 5}, {5.5, 6}});
         // The spin buttons step by 2 and stop at 9: 7, then 9, then 9.
-        QTest::keyClick(Find<QSpinBox>(Form8, "SpinEdit1"), Qt::Key_Up);
-        QCOMPARE(Find<QSpinBox>(Form8, "SpinEdit1")->value(), 7);
-        QTest::keyClick(Find<QSpinBox>(Form8, "SpinEdit1"), Qt::Key_Up);
-        QTest::keyClick(Find<QSpinBox>(Form8, "SpinEdit1"), Qt::Key_Up);
-        QCOMPARE(Find<QSpinBox>(Form8, "SpinEdit1")->value(), 9);
+        QTest::keyClick(spinEdit1, Qt::Key_Up);
+        QCOMPARE(spinEdit1->value(), 7);
+        QTest::keyClick(spinEdit1, Qt::Key_Up);
+        QTest::keyClick(spinEdit1, Qt::Key_Up);
+        QCOMPARE(spinEdit1->value(), 9);
         // Strength 9 on ten rows: one point, row 6, over rows 2 to 9 with weights 1..5..2.
         VergleichePunkte(PunkteVon(Form8->Series5), {{4.5, 116.0 / 24.0}});
-        QTest::keyClick(Find<QSpinBox>(Form8, "SpinEdit1"), Qt::Key_Backspace);
-        QTest::keyClick(Find<QSpinBox>(Form8, "SpinEdit1"), Qt::Key_Delete);
-        QTest::keyClicks(Find<QSpinBox>(Form8, "SpinEdit1"), "3");
-        QCOMPARE(Find<QSpinBox>(Form8, "SpinEdit1")->value(), 9);
-        for (int i = 0; i < 5; ++i) QTest::keyClick(Find<QSpinBox>(Form8, "SpinEdit1"), Qt::Key_Down);
-        QCOMPARE(Find<QSpinBox>(Form8, "SpinEdit1")->value(), 1);
+        QTest::keyClick(spinEdit1, Qt::Key_Backspace);
+        QTest::keyClick(spinEdit1, Qt::Key_Delete);
+        QTest::keyClicks(spinEdit1, "3");
+        QCOMPARE(spinEdit1->value(), 9);
+        for (int i = 0; i < 5; ++i) QTest::keyClick(spinEdit1, Qt::Key_Down);
+        QCOMPARE(spinEdit1->value(), 1);
         QCOMPARE(Form8->Series5->Count(), 8);
         // The points stay as they were.
         QCOMPARE(Form8->Series1->Count(), 8);
     }
 
     void trendSwitch() {
+        auto* trendlinie = Find<QPushButton>(Form8, "Trendlinie");
         Beispieltabelle();
         Auswertung();
         QTest::mouseClick(Find<QRadioButton>(Form8, "xt"), Qt::LeftButton);
-        QTest::mouseClick(Find<QPushButton>(Form8, "Trendlinie"), Qt::LeftButton);
-        QCOMPARE(Find<QPushButton>(Form8, "Trendlinie")->text(), QStringLiteral("Trendlinie an"));
+        QTest::mouseClick(trendlinie, Qt::LeftButton);
+        QCOMPARE(trendlinie->text(), QStringLiteral("Trendlinie an"));
         QVERIFY(!Form8->Series5->Active());
         QCOMPARE(Form8->Series5->Count(), 3);  // kept, not drawn
         // Stays off for the next diagram.
         QTest::mouseClick(Find<QRadioButton>(Form8, "yt"), Qt::LeftButton);
         QVERIFY(!Form8->Series5->Active());
-        QTest::mouseClick(Find<QPushButton>(Form8, "Trendlinie"), Qt::LeftButton);
-        QCOMPARE(Find<QPushButton>(Form8, "Trendlinie")->text(), QStringLiteral("Trendlinie aus"));
+        QTest::mouseClick(trendlinie, Qt::LeftButton);
+        QCOMPARE(trendlinie->text(), QStringLiteral("Trendlinie aus"));
         QVERIFY(Form8->Series5->Active());
     }
 
     void phaseSpace() {
+        auto* normalraum1 = Find<QAction>(Form8, "Normalraum1");
+        auto* phasenraum1 = Find<QAction>(Form8, "Phasenraum1");
+        auto* diagramm = Find<motra::Chart>(Form8, "Diagramm");
         Rampentabelle();
         Auswertung();
-        QVERIFY(Find<QAction>(Form8, "Normalraum1")->isChecked());
-        Find<QAction>(Form8, "Phasenraum1")->trigger();
-        QVERIFY(Find<QAction>(Form8, "Phasenraum1")->isChecked());
-        QVERIFY(!Find<QAction>(Form8, "Normalraum1")->isChecked());
+        QVERIFY(normalraum1->isChecked());
+        phasenraum1->trigger();
+        QVERIFY(phasenraum1->isChecked());
+        QVERIFY(!normalraum1->isChecked());
         QVERIFY(Find<QGroupBox>(Form8, "GroupBox2")->isVisible());
         QVERIFY(!Find<QGroupBox>(Form8, "GroupBox1")->isVisible());
         QVERIFY(!Find<QFrame>(Form8, "Panel2")->isVisible());
         QVERIFY(!Find<QMenu>(Form8, "Menue1dim")->menuAction()->isEnabled());
         QVERIFY(!Find<QMenu>(Form8, "Menue2dim")->menuAction()->isEnabled());
         QVERIFY(Find<QRadioButton>(Form8, "xvx")->isChecked());
-        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->LeftAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
-        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->BottomAxis().Title(), QStringLiteral("x / Pixel"));
+        QCOMPARE(diagramm->LeftAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
+        QCOMPARE(diagramm->BottomAxis().Title(), QStringLiteral("x / Pixel"));
         // x of row r with vx of row r + 1; the last position has no partner.
         VergleichePunkte(PunkteVon(Form8->Series3),
                          {{0, 1}, {1, 2}, {3, 3}, {6, 4}, {10, 5}, {15, 6}, {21, 7}, {28, 8}});
         QTest::mouseClick(Find<QRadioButton>(Form8, "vxax"), Qt::LeftButton);
-        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->LeftAxis().Title(), QStringLiteral("a_x /(Pixel/s^2)"));
-        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->BottomAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
+        QCOMPARE(diagramm->LeftAxis().Title(), QStringLiteral("a_x /(Pixel/s^2)"));
+        QCOMPARE(diagramm->BottomAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
         VergleichePunkte(PunkteVon(Form8->Series3), {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
         QTest::mouseClick(Find<QRadioButton>(Form8, "yvy"), Qt::LeftButton);
         QCOMPARE(Form8->Series3->Count(), 8);  // y is 0 throughout, vy too
         QVERIFY(!Find<QRadioButton>(Form8, "rv")->isEnabled());
 
         // Entering again shows x - vx whatever was chosen before.
-        Find<QAction>(Form8, "Normalraum1")->trigger();
+        normalraum1->trigger();
         QVERIFY(Find<QGroupBox>(Form8, "GroupBox1")->isVisible() && !Find<QGroupBox>(Form8, "GroupBox2")->isVisible() &&
                 Find<QFrame>(Form8, "Panel2")->isVisible());
         QVERIFY(Find<QMenu>(Form8, "Menue1dim")->menuAction()->isEnabled());
         QVERIFY(Find<QRadioButton>(Form8, "XY")->isChecked());
         QCOMPARE(Form8->Series3->Count(), 9);
-        Find<QAction>(Form8, "Phasenraum1")->trigger();
+        phasenraum1->trigger();
         QVERIFY(Find<QRadioButton>(Form8, "xvx")->isChecked());
-        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->LeftAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
+        QCOMPARE(diagramm->LeftAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
         // Choosing the view shown does nothing.
-        Find<QAction>(Form8, "Phasenraum1")->trigger();
-        QVERIFY(Find<QAction>(Form8, "Phasenraum1")->isChecked());
+        phasenraum1->trigger();
+        QVERIFY(phasenraum1->isChecked());
     }
 
     // The titles follow the table's own header, not the calibration factor kept by the
@@ -536,6 +535,7 @@ private slots:
         QTest::newRow("metres, calibrated") << "Y1 /m" << 0.004 << false;
     }
     void phaseTitlesFollowTheTablesUnit() {
+        auto* diagramm = Find<motra::Chart>(Form8, "Diagramm");
         QFETCH(QString, yKopf);
         QFETCH(double, evalFaktor);
         QFETCH(bool, pixel);
@@ -563,19 +563,18 @@ private slots:
             QRadioButton* b = Knopf(QString::fromLatin1(p.knopf));
             if (!b->isChecked()) QTest::mouseClick(b, Qt::LeftButton);
             QVERIFY(b->isChecked());
-            QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->LeftAxis().Title(),
-                     QString::fromUtf8(pixel ? p.linksPixel : p.linksMeter));
-            QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->BottomAxis().Title(),
-                     QString::fromUtf8(pixel ? p.untenPixel : p.untenMeter));
+            QCOMPARE(diagramm->LeftAxis().Title(), QString::fromUtf8(pixel ? p.linksPixel : p.linksMeter));
+            QCOMPARE(diagramm->BottomAxis().Title(), QString::fromUtf8(pixel ? p.untenPixel : p.untenMeter));
         }
         // The time diagrams agree.
         Find<QAction>(Form8, "Normalraum1")->trigger();
         QTest::mouseClick(Find<QRadioButton>(Form8, "vxt"), Qt::LeftButton);
-        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->LeftAxis().Title(),
+        QCOMPARE(diagramm->LeftAxis().Title(),
                  pixel ? QStringLiteral("v_x / (Pixel/s)") : QStringLiteral("v_x / (m/s)"));
     }
 
     void phaseSpaceRedrawKeepsThePhasePlot() {
+        auto* diagramm = Find<motra::Chart>(Form8, "Diagramm");
         // A double click (or a key released in a table) while a phase plot is shown
         // redraws that plot, not the diagram button hidden behind the phase buttons.
         Rampentabelle();
@@ -585,17 +584,17 @@ private slots:
         QTest::mouseClick(Find<QRadioButton>(Form8, "vxax"), Qt::LeftButton);
         Find<motra::TStringGrid>(Form8, "tabelle1a")
             ->SetCell(2, 4, QStringLiteral("9"));  // ax of row 4 corrected by hand
-        QTest::mouseDClick(Find<motra::Chart>(Form8, "Diagramm")->Plot(), Qt::LeftButton);
+        QTest::mouseDClick(diagramm->Plot(), Qt::LeftButton);
         QVERIFY(Find<QRadioButton>(Form8, "vxax")->isChecked());
         QCOMPARE(Form8->Series1->Count(), 0);
-        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->LeftAxis().Title(), QStringLiteral("a_x /(Pixel/s^2)"));
+        QCOMPARE(diagramm->LeftAxis().Title(), QStringLiteral("a_x /(Pixel/s^2)"));
         VergleichePunkte(PunkteVon(Form8->Series3), {{1, 1}, {2, 1}, {3, 9}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
         // Back in the diagram view a double click redraws the diagram as before.
         Find<QAction>(Form8, "Normalraum1")->trigger();
         QTest::mouseClick(Find<QRadioButton>(Form8, "xt"), Qt::LeftButton);
-        QTest::mouseDClick(Find<motra::Chart>(Form8, "Diagramm")->Plot(), Qt::LeftButton);
+        QTest::mouseDClick(diagramm->Plot(), Qt::LeftButton);
         QCOMPARE(Form8->Series1->Count(), 9);
-        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->LeftAxis().Title(), QStringLiteral("x / Pixel"));
+        QCOMPARE(diagramm->LeftAxis().Title(), QStringLiteral("x / Pixel"));
     }
 
     void valuesShowWholeInTheirCells() {
@@ -624,6 +623,7 @@ private slots:
         QTest::newRow("metres") << "Y1 /m";
     }
     void everyColumnAndHeaderShowsWhole() {
+        auto* scrollBox1 = Find<QScrollArea>(Form8, "ScrollBox1");
         QFETCH(QString, yKopf);
         // Times past ten seconds give the longest intervals; values with five decimals;
         // more rows than the box shows, so that it scrolls down as well.
@@ -672,9 +672,9 @@ private slots:
         }
         // The box holds all three grids: where the window has the room it shows them
         // whole, in a narrower window it scrolls to the last column.
-        QVERIFY(Find<QScrollArea>(Form8, "ScrollBox1")->widget()->width() >= rechtsVorher);
+        QVERIFY(scrollBox1->widget()->width() >= rechtsVorher);
         Form8->showNormal();
-        QScrollBar* quer = Find<QScrollArea>(Form8, "ScrollBox1")->horizontalScrollBar();
+        QScrollBar* quer = scrollBox1->horizontalScrollBar();
         Form8->resize(1400, Form8->height());
         QTRY_COMPARE(Form8->width(), 1400);
         QCOMPARE(quer->maximum(), 0);
@@ -682,7 +682,7 @@ private slots:
         QTRY_COMPARE(Form8->width(), 800);
         QVERIFY(quer->maximum() > 0);
         quer->setValue(quer->maximum());
-        QWidget* sicht = Find<QScrollArea>(Form8, "ScrollBox1")->viewport();
+        QWidget* sicht = scrollBox1->viewport();
         const QPoint rechts = Find<motra::TStringGrid>(Form8, "tabelle1a")
                                   ->mapTo(sicht, QPoint(Find<motra::TStringGrid>(Form8, "tabelle1a")->width() - 1, 0));
         QVERIFY2(rechts.x() < sicht->width(), qPrintable(QString::number(rechts.x())));
@@ -692,29 +692,31 @@ private slots:
     }
 
     void tablesFillTheRoomBelowTheChart() {
+        auto* scrollBox1 = Find<QScrollArea>(Form8, "ScrollBox1");
         Beispieltabelle();
         Auswertung();
         Form8->showNormal();
         Form8->resize(1200, 1000);
         QTRY_COMPARE(Form8->height(), 1000);
         QWidget* c = Form8->centralWidget();
-        QVERIFY(Find<QScrollArea>(Form8, "ScrollBox1")->height() > 105);
-        QVERIFY(Find<QScrollArea>(Form8, "ScrollBox1")->geometry().bottom() < c->height());
-        QVERIFY(Find<QScrollArea>(Form8, "ScrollBox1")->geometry().bottom() >= c->height() - 10);
-        QCOMPARE(Find<QScrollArea>(Form8, "ScrollBox1")->y(), 584);
+        QVERIFY(scrollBox1->height() > 105);
+        QVERIFY(scrollBox1->geometry().bottom() < c->height());
+        QVERIFY(scrollBox1->geometry().bottom() >= c->height() - 10);
+        QCOMPARE(scrollBox1->y(), 584);
         Form8->resize(1200, 600);  // never smaller than the layout's box
         QTRY_COMPARE(Form8->height(), 600);
-        QCOMPARE(Find<QScrollArea>(Form8, "ScrollBox1")->height(), 105);
+        QCOMPARE(scrollBox1->height(), 105);
     }
 
     void handCorrectedCellRedraws() {
+        auto* tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
         Beispieltabelle();
         Auswertung();
         QApplication::setActiveWindow(Form8);
         QVERIFY(QTest::qWaitForWindowActive(Form8));
         QTest::mouseClick(Find<QRadioButton>(Form8, "xt"), Qt::LeftButton);
-        Find<motra::TStringGrid>(Form8, "Tabelle1")->setFocus();
-        Find<motra::TStringGrid>(Form8, "Tabelle1")->setCurrentCell(2, 2);
+        tabelle1->setFocus();
+        tabelle1->setCurrentCell(2, 2);
         // The first key starts editing the cell; the others go to its editor.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
         QWidget* editor = QApplication::focusWidget();
@@ -723,7 +725,7 @@ private slots:
         VergleichePunkte(PunkteVon(Form8->Series1), {{0, 0.1}, {0.04, 0.9}, {0.12, 0.5}});
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->Cell(2, 2), QStringLiteral("0.9"));
+        QCOMPARE(tabelle1->Cell(2, 2), QStringLiteral("0.9"));
         VergleichePunkte(PunkteVon(Form8->Series5), {{0, 0.1}, {0.04, 0.9}, {0.12, 0.5}});
         // The derived tables are not recomputed.
         QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1v")->Cell(2, 2), QStringLiteral("2.5"));
@@ -736,16 +738,16 @@ private slots:
     }
 
     void clickedPointShowsItsValues() {
+        auto* diagramm = Find<motra::Chart>(Form8, "Diagramm");
         Beispieltabelle();
         Auswertung();
         QTest::mouseClick(Find<QRadioButton>(Form8, "xt"), Qt::LeftButton);
-        Find<motra::Chart>(Form8, "Diagramm")->Repaint();
-        const QPoint at = Find<motra::Chart>(Form8, "Diagramm")->PixelOf(0.04, 0.2);
-        QTest::mouseClick(Find<motra::Chart>(Form8, "Diagramm")->Plot(), Qt::LeftButton, {}, at);
-        QVERIFY(Find<motra::Chart>(Form8, "Diagramm")->ShowHint());
-        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->Hint(), QStringLiteral("Abszisse: 0.04\nOrdinate: 0.2"));
-        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->Plot()->toolTip(),
-                 Find<motra::Chart>(Form8, "Diagramm")->Hint());
+        diagramm->Repaint();
+        const QPoint at = diagramm->PixelOf(0.04, 0.2);
+        QTest::mouseClick(diagramm->Plot(), Qt::LeftButton, {}, at);
+        QVERIFY(diagramm->ShowHint());
+        QCOMPARE(diagramm->Hint(), QStringLiteral("Abszisse: 0.04\nOrdinate: 0.2"));
+        QCOMPARE(diagramm->Plot()->toolTip(), diagramm->Hint());
     }
 
     void zoomAndItsUndo() {

@@ -184,6 +184,7 @@ private slots:
     }
 
     void levelChosenInTheEvaluationReachesTheMainWindow() {
+        auto* menue1dim_st = Find<QAction>(Form8, "Menue1dim_st");
         Messung1->Tabellenstufe = motra::core::Tabellenstufe::Beschleunigungen;
         OpenInEvaluation(Write(SampleTable("m")));
         QVERIFY(Find<QRadioButton>(Form8, "at")->isEnabled());
@@ -191,22 +192,21 @@ private slots:
         QTest::mouseClick(Find<QRadioButton>(Form8, "at"), Qt::LeftButton, {},
                           QPoint(6, Find<QRadioButton>(Form8, "at")->height() / 2));
         QVERIFY(Find<QRadioButton>(Form8, "at")->isChecked());
-        Find<QAction>(Form8, "Menue1dim_st")->trigger();
+        menue1dim_st->trigger();
         // The a-t diagram stays selected though hidden; only x-y and s-t are offered.
         QVERIFY(Find<QRadioButton>(Form8, "at")->isChecked());
         QVERIFY(Find<QRadioButton>(Form8, "at")->isHidden());
         QVERIFY(!Find<QRadioButton>(Form8, "XY")->isHidden() && !Find<QRadioButton>(Form8, "st")->isHidden());
         QVERIFY(Find<QRadioButton>(Form8, "xt")->isHidden() && Find<QRadioButton>(Form8, "vt")->isHidden());
-        QVERIFY(Find<QAction>(Form8, "Menue1dim_st")->isChecked() &&
-                !Find<QAction>(Form8, "MenueKoordinatenva")->isChecked());
+        QVERIFY(menue1dim_st->isChecked() && !Find<QAction>(Form8, "MenueKoordinatenva")->isChecked());
         QVERIFY(Find<QMenu>(Form8, "Menue1dim")->menuAction()->isChecked());
         QVERIFY(!Find<QMenu>(Form8, "Menue2dim")->menuAction()->isChecked());
         QVERIFY(Find<QAction>(Form1, "Menue1dim_st")->isChecked() &&
                 !Find<QAction>(Form1, "MenueKoordinatenva")->isChecked());
         QVERIFY(Find<QMenu>(Form1, "Menue1dim")->menuAction()->isChecked());
         // The level already ticked changes nothing in either window.
-        Find<QAction>(Form8, "Menue1dim_st")->trigger();
-        QVERIFY(Find<QAction>(Form8, "Menue1dim_st")->isChecked() && Find<QAction>(Form1, "Menue1dim_st")->isChecked());
+        menue1dim_st->trigger();
+        QVERIFY(menue1dim_st->isChecked() && Find<QAction>(Form1, "Menue1dim_st")->isChecked());
         Find<QAction>(Form8, "Menue1dim_stvt")->trigger();
         QVERIFY(!Find<QRadioButton>(Form8, "vt")->isHidden() && Find<QRadioButton>(Form8, "vxt")->isHidden() &&
                 !Find<QFrame>(Form8, "Bevel2")->isHidden());

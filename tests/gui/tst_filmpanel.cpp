@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("500 frames, 137") << 500 << 137 << 253 << 140 << 137;
     }
     void startMarkerDrag() {
+        auto* image2 = Find<TMarkerImage>(Form1, "Image2");
         QFETCH(int, frames);
         QFETCH(int, target);
         QFETCH(int, S);
@@ -100,12 +101,12 @@ private slots:
         QFETCH(int, droppedAt);
         Load(frames);
         const int grab = 5;
-        Drag(Find<TMarkerImage>(Form1, "Image2"), grab, Steps(37 + grab, target + grab));
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->Tag, S);
+        Drag(image2, grab, Steps(37 + grab, target + grab));
+        QCOMPARE(image2->Tag, S);
         QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar2")->value(), S);
         QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("%1-%2").arg(S).arg(frames));
         QCOMPARE(Find<QFrame>(Form1, "Bereichsleiste")->x(), barLeft);
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->x(), droppedAt);
+        QCOMPARE(image2->x(), droppedAt);
         QCOMPARE(Form1->StartmarkerGriff, -1);
         // The shown frame follows the marker.
         QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position(), S);
@@ -114,46 +115,48 @@ private slots:
     }
 
     void pressWithoutMoveTakesTheFrameOfThePixel() {
+        auto* image2 = Find<TMarkerImage>(Form1, "Image2");
         Load(500);
         Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(252);
         QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton5"), Qt::LeftButton);
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->Tag, 252);
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->x(), 136);
-        Drag(Find<TMarkerImage>(Form1, "Image2"), 4, {});
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->Tag, 250);
+        QCOMPARE(image2->Tag, 252);
+        QCOMPARE(image2->x(), 136);
+        Drag(image2, 4, {});
+        QCOMPARE(image2->Tag, 250);
         QCOMPARE(Form1->MediaPlayer1->Position(), 250);
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->x(), 136);
+        QCOMPARE(image2->x(), 136);
     }
 
     void startMarkerStopsAtItsBounds() {
+        auto* image2 = Find<TMarkerImage>(Form1, "Image2");
         Load(100);
         // Far left: the marker stops at 37.
-        Drag(Find<TMarkerImage>(Form1, "Image2"), 5, Steps(42, 20));
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->x(), 37);
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->Tag, 0);
+        Drag(image2, 5, Steps(42, 20));
+        QCOMPARE(image2->x(), 37);
+        QCOMPARE(image2->Tag, 0);
         // Not past the frame before the end frame.
         Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(50);
         QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton6"), Qt::LeftButton);
         QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Tag, 50);
         // Along the markers' row the end marker is in the way: a report from the
         // other marker changes nothing.
-        Drag(Find<TMarkerImage>(Form1, "Image2"), 5, Steps(42, 200));
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->Tag, 46);
+        Drag(image2, 5, Steps(42, 200));
+        QCOMPARE(image2->Tag, 46);
         // Below them, over the panel's background, the bound itself stops it.
-        Drag(Find<TMarkerImage>(Form1, "Image2"), 5, Steps(Find<TMarkerImage>(Form1, "Image2")->x() + 5, 200), 118);
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->Tag, 49);
+        Drag(image2, 5, Steps(image2->x() + 5, 200), 118);
+        QCOMPARE(image2->Tag, 49);
         QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("49-50"));
     }
 
     void endMarkerNeverPassesTheStartMarker() {
+        auto* image3 = Find<TMarkerImage>(Form1, "Image3");
         Load(500);
         Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(100);
         QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton5"), Qt::LeftButton);
         int leftmost = 1000;
-        Drag(Find<TMarkerImage>(Form1, "Image3"), 3, Steps(236, 20), 118,
-             [&] { leftmost = Find<TMarkerImage>(Form1, "Image3")->x(); });
+        Drag(image3, 3, Steps(236, 20), 118, [&] { leftmost = image3->x(); });
         QCOMPARE(leftmost, Find<TMarkerImage>(Form1, "Image2")->x());
-        QVERIFY(Find<TMarkerImage>(Form1, "Image2")->Tag < Find<TMarkerImage>(Form1, "Image3")->Tag);
+        QVERIFY(Find<TMarkerImage>(Form1, "Image2")->Tag < image3->Tag);
     }
 
     void endMarkerFullyRightGivesTheLength_data() {
@@ -161,44 +164,48 @@ private slots:
         for (int f : {99, 100, 250, 500}) QTest::newRow(qPrintable(QString::number(f))) << f;
     }
     void endMarkerFullyRightGivesTheLength() {
+        auto* image3 = Find<TMarkerImage>(Form1, "Image3");
         QFETCH(int, frames);
         Load(frames);
         const int grab = 3;
         // Left to the middle, then slowly back over the panel's background to the far right.
-        Drag(Find<TMarkerImage>(Form1, "Image3"), grab, Steps(233 + grab, 140 + grab));
-        QVERIFY(Find<TMarkerImage>(Form1, "Image3")->Tag < frames);
-        Drag(Find<TMarkerImage>(Form1, "Image3"), grab, Steps(Find<TMarkerImage>(Form1, "Image3")->x() + grab, 260));
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Tag, frames);
+        Drag(image3, grab, Steps(233 + grab, 140 + grab));
+        QVERIFY(image3->Tag < frames);
+        Drag(image3, grab, Steps(image3->x() + grab, 260));
+        QCOMPARE(image3->Tag, frames);
         QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar3")->value(), frames);
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->x(), 233);
+        QCOMPARE(image3->x(), 233);
         QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("0-%1").arg(frames));
     }
 
     void startAndEndButtonsRefuseAtTheRangeEdges() {
+        auto* filmtrackbar = Find<TExTrackBar>(Form1, "Filmtrackbar");
+        auto* speedButton5 = Find<QToolButton>(Form1, "SpeedButton5");
+        auto* image2 = Find<TMarkerImage>(Form1, "Image2");
         Load(30);
-        Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(0);
+        filmtrackbar->SetPosition(0);
         QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton6"),
                           Qt::LeftButton);  // frame 0 as end frame, with S = 0
         QCOMPARE(motra::SoundLog(), QStringList{"sndfehler2"});
         QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Tag, 30);
         motra::ClearSoundLog();
-        Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(30);
-        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton5"), Qt::LeftButton);  // frame E as start frame
+        filmtrackbar->SetPosition(30);
+        QTest::mouseClick(speedButton5, Qt::LeftButton);  // frame E as start frame
         QCOMPARE(motra::SoundLog(), QStringList{"sndfehler2"});
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->Tag, 0);
+        QCOMPARE(image2->Tag, 0);
         QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("0-30"));
         // Inside the range both are taken, and neither moves the player.
         motra::ClearSoundLog();
-        Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(29);
-        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton5"), Qt::LeftButton);
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->Tag, 29);
+        filmtrackbar->SetPosition(29);
+        QTest::mouseClick(speedButton5, Qt::LeftButton);
+        QCOMPARE(image2->Tag, 29);
         Form1->MediaPlayer1->SetPosition(3);
-        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton5"),
+        QTest::mouseClick(speedButton5,
                           Qt::LeftButton);  // 29 > E - 1 is still fine: E is 30
         QVERIFY(motra::SoundLog().isEmpty());
         QCOMPARE(Form1->MediaPlayer1->Position(), 3);
         QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("29-30"));
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->x(), 37 + 29 * 198 / 30);
+        QCOMPARE(image2->x(), 37 + 29 * 198 / 30);
     }
 
     // Mouse events on a step button as a desktop sends them for quick clicks:
@@ -260,6 +267,7 @@ private slots:
         QTest::newRow("a digit") << "25" << 2 << int(Qt::Key_0) << "0" << none << "250" << false << false;
     }
     void frameRateKeys() {
+        auto* spinEdit1 = Find<TFrameRateEdit>(Form1, "SpinEdit1");
         QFETCH(QString, start);
         QFETCH(int, cursor);
         QFETCH(int, key);
@@ -272,15 +280,15 @@ private slots:
         // The video window took the activation when it was shown.
         Form1->activateWindow();
         QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
-        QLineEdit* e = Find<TFrameRateEdit>(Form1, "SpinEdit1")->Editor();
+        QLineEdit* e = spinEdit1->Editor();
         e->setFocus();
         QVERIFY(e->hasFocus());
-        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetText(start);
+        spinEdit1->SetText(start);
         e->setCursorPosition(cursor);
         motra::ClearSoundLog();
         QTest::sendKeyEvent(QTest::KeyAction::Press, e, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
         QTest::sendKeyEvent(QTest::KeyAction::Release, e, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(Find<TFrameRateEdit>(Form1, "SpinEdit1")->Text(), shown);
+        QCOMPARE(spinEdit1->Text(), shown);
         QCOMPARE(motra::SoundLog().contains("beep0"), beep);
         QCOMPARE(!e->hasFocus(), focusLeft);
     }
@@ -294,25 +302,27 @@ private slots:
         }
     }
     void markerDraggedQuicklyPastItsBound() {
+        auto* image2 = Find<TMarkerImage>(Form1, "Image2");
+        auto* image3 = Find<TMarkerImage>(Form1, "Image3");
         QFETCH(int, frames);
         QFETCH(bool, endMarker);
         Load(frames);
         const int grab = 4;
         if (!endMarker) {
             // Into the middle, then in one jump far past the left bound.
-            Drag(Find<TMarkerImage>(Form1, "Image2"), grab, {37 + grab, 120 + grab, 8}, 118);
-            QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->Tag, 0);
+            Drag(image2, grab, {37 + grab, 120 + grab, 8}, 118);
+            QCOMPARE(image2->Tag, 0);
             QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar2")->value(), 0);
             QCOMPARE(Find<QFrame>(Form1, "Bereichsleiste")->geometry(), QRect(40, 88, 198, 9));
-            QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->x(), 37);
+            QCOMPARE(image2->x(), 37);
             QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position(), 0);
             QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("0-%1").arg(frames));
         } else {
-            Drag(Find<TMarkerImage>(Form1, "Image3"), grab, {233 + grab, 140 + grab, 340}, 118);
-            QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Tag, frames);
+            Drag(image3, grab, {233 + grab, 140 + grab, 340}, 118);
+            QCOMPARE(image3->Tag, frames);
             QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar3")->value(), frames);
             QCOMPARE(Find<QFrame>(Form1, "Bereichsleiste")->geometry(), QRect(40, 88, 198, 9));
-            QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->x(), 233);
+            QCOMPARE(image3->x(), 233);
             QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position(), frames);
             QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("0-%1").arg(frames));
         }
@@ -358,22 +368,25 @@ private slots:
     }
 
     void steppingStopsAtBothEnds() {
+        auto* filmtrackbar = Find<TExTrackBar>(Form1, "Filmtrackbar");
+        auto* label1 = Find<QLabel>(Form1, "Label1");
+        auto* speedButton4 = Find<QToolButton>(Form1, "SpeedButton4");
         Load(30);
         QTest::mousePress(Find<QToolButton>(Form1, "SpeedButton3"), Qt::RightButton);
-        QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position(), 0);
+        QCOMPARE(filmtrackbar->Position(), 0);
         QCOMPARE(Form1->MediaPlayer1->Position(), 0);
-        QCOMPARE(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("0/30"));
-        QTest::mousePress(Find<QToolButton>(Form1, "SpeedButton4"), Qt::LeftButton);
-        QTest::mouseRelease(Find<QToolButton>(Form1, "SpeedButton4"), Qt::LeftButton);
+        QCOMPARE(label1->text(), QStringLiteral("0/30"));
+        QTest::mousePress(speedButton4, Qt::LeftButton);
+        QTest::mouseRelease(speedButton4, Qt::LeftButton);
         QCOMPARE(Form1->MediaPlayer1->Position(), 1);
-        QCOMPARE(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("1/30"));
+        QCOMPARE(label1->text(), QStringLiteral("1/30"));
         QCOMPARE(ShownStamp(), 1);
-        Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(30);
+        filmtrackbar->SetPosition(30);
         QCOMPARE(Form1->MediaPlayer1->Position(), 30);
-        QTest::mousePress(Find<QToolButton>(Form1, "SpeedButton4"), Qt::MiddleButton);
-        QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position(), 30);
+        QTest::mousePress(speedButton4, Qt::MiddleButton);
+        QCOMPARE(filmtrackbar->Position(), 30);
         QCOMPARE(Form1->MediaPlayer1->Position(), 30);
-        QCOMPARE(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("30/30"));
+        QCOMPARE(label1->text(), QStringLiteral("30/30"));
         QCOMPARE(ShownStamp(), 29);
         QTest::mouseClick(Find<QToolButton>(Form1, "BitBtn1"), Qt::LeftButton);
         QCOMPARE(Form1->MediaPlayer1->Position(), Find<TMarkerImage>(Form1, "Image2")->Tag);
@@ -421,6 +434,7 @@ private slots:
     }
 
     void playbackEndsOnItsEndFrame() {
+        auto* speedButton2 = Find<QToolButton>(Form1, "SpeedButton2");
         Load(30);
         Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(2);
         QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton5"), Qt::LeftButton);
@@ -428,16 +442,15 @@ private slots:
         QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton6"), Qt::LeftButton);
         bool stopShown = false;
         QTimer::singleShot(0, [&] {
-            stopShown = Find<QToolButton>(Form1, "SpeedButton1")->isVisible() &&
-                        !Find<QToolButton>(Form1, "SpeedButton2")->isVisible();
+            stopShown = Find<QToolButton>(Form1, "SpeedButton1")->isVisible() && !speedButton2->isVisible();
         });
-        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton2"), Qt::LeftButton);
+        QTest::mouseClick(speedButton2, Qt::LeftButton);
         QVERIFY(stopShown);
         QCOMPARE(Form1->MediaPlayer1->Position(), 6);
         QCOMPARE(ShownStamp(), 6);
         QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar1")->value(), 6);
         QCOMPARE(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("6/30"));
-        QVERIFY(Find<QToolButton>(Form1, "SpeedButton2")->isVisible());
+        QVERIFY(speedButton2->isVisible());
         QVERIFY(!Find<QToolButton>(Form1, "SpeedButton1")->isVisible());
     }
 
@@ -453,6 +466,7 @@ private slots:
         QTest::newRow("25") << 25.0 << "25";
     }
     void frameRateFollowsTheFilm() {
+        auto* spinEdit1 = Find<TFrameRateEdit>(Form1, "SpinEdit1");
         QFETCH(double, fps);
         QFETCH(QString, shown);
         fx::FixtureSpec s = SmallFilmSpec(8);
@@ -461,16 +475,15 @@ private slots:
         QVERIFY(!film.isEmpty());
         LoadFilm(*wb, film);
         QVERIFY(wb->messages.isEmpty());
-        QCOMPARE(Find<TFrameRateEdit>(Form1, "SpinEdit1")->Text(), shown);
+        QCOMPARE(spinEdit1->Text(), shown);
         QCOMPARE(Form1->Bildrate(), shown.toInt());
         // A slow-motion film stored at this rate but shot at 240: the user types it.
-        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetText(QStringLiteral("240"));
+        spinEdit1->SetText(QStringLiteral("240"));
         QCOMPARE(Form1->Bildrate(), 240);
         LoadFilm(*wb, QString());  // cancelled: the same film again, with its own rate
-        QCOMPARE(Find<TFrameRateEdit>(Form1, "SpinEdit1")->Text(), shown);
+        QCOMPARE(spinEdit1->Text(), shown);
         // The field keeps its hint.
-        QVERIFY(
-            Find<TFrameRateEdit>(Form1, "SpinEdit1")->toolTip().startsWith(QStringLiteral("Bitte geben Sie hier an")));
+        QVERIFY(spinEdit1->toolTip().startsWith(QStringLiteral("Bitte geben Sie hier an")));
     }
 
     // The stretch is paced by the clock: frame k at the start + k / rate, every frame
@@ -513,6 +526,7 @@ private slots:
         QTest::newRow("after another film, from the menu") << true;
     }
     void afterAFailedOpenTheStartScreenIsBack() {
+        auto* film_Laden = Find<QPushButton>(Form1, "Film_Laden");
         QFETCH(bool, filmBefore);
         const std::string kaputt = (wb->Dir() + "/kaputt.avi").toStdString();
         QVERIFY(fx::WriteRandomBytes(kaputt, 20000, 3));
@@ -525,29 +539,27 @@ private slots:
             // No film: the start picture with its button, as at program start.
             LoadFilm(*wb, QString::fromStdString(kaputt));
             wb->messages.clear();
-            QVERIFY(Find<QPushButton>(Form1, "Film_Laden")->isVisible());
+            QVERIFY(film_Laden->isVisible());
             wb->openAnswers << QString::fromStdString(kaputt);
-            QTest::mouseClick(Find<QPushButton>(Form1, "Film_Laden"), Qt::LeftButton);
+            QTest::mouseClick(film_Laden, Qt::LeftButton);
         }
         QCOMPARE(wb->messages.size(), 1);
         wb->messages.clear();
         QVERIFY(!Form1->MediaPlayer1->IsOpen());
         QVERIFY(Find<QLabel>(Form1, "Image1")->isVisible());
-        QVERIFY(Find<QPushButton>(Form1, "Film_Laden")->isVisible() &&
-                Find<QPushButton>(Form1, "Film_Laden")->isEnabled());
+        QVERIFY(film_Laden->isVisible() && film_Laden->isEnabled());
         QWidget* c = Form1->centralWidget();
-        QCOMPARE(c->childAt(Find<QPushButton>(Form1, "Film_Laden")->geometry().center()),
-                 Find<QPushButton>(Form1, "Film_Laden"));
+        QCOMPARE(c->childAt(film_Laden->geometry().center()), film_Laden);
         QVERIFY(!Find<QFrame>(Form1, "Panel1")->isVisible() && !Find<QFrame>(Form1, "Panel2")->isVisible());
         for (QMenu* m : {Find<QMenu>(Form1, "MenueAnzeige"), Find<QMenu>(Form1, "MenueAnalyse"),
                          Find<QMenu>(Form1, "MenueAuswertung")})
             QVERIFY(!m->menuAction()->isEnabled());
         // The button loads a film as at program start.
         wb->openAnswers << films[30];
-        QTest::mouseClick(Find<QPushButton>(Form1, "Film_Laden"), Qt::LeftButton);
+        QTest::mouseClick(film_Laden, Qt::LeftButton);
         QVERIFY(wb->messages.isEmpty());
         QVERIFY(Form1->MediaPlayer1->IsOpen());
-        QVERIFY(!Find<QPushButton>(Form1, "Film_Laden")->isVisible());
+        QVERIFY(!film_Laden->isVisible());
     }
 
     void playbackStopsOnRequest() {
@@ -590,13 +602,14 @@ private slots:
 
     // The player's buttons speak German, and the bar's hint shows over each of them.
     void playerButtonsShowTheBarsHint() {
+        auto* mediaPlayerButtons = Find<TPlayerButtons>(Form1, "MediaPlayerButtons");
         Load(30);
         const QString bar = QStringLiteral("Steuerungsleiste für den Film");
-        QCOMPARE(Find<TPlayerButtons>(Form1, "MediaPlayerButtons")->toolTip(), bar);
+        QCOMPARE(mediaPlayerButtons->toolTip(), bar);
         const std::pair<QToolButton*, QString> buttons[] = {
-            {Find<TPlayerButtons>(Form1, "MediaPlayerButtons")->PlayButton(), QStringLiteral("Abspielen")},
-            {Find<TPlayerButtons>(Form1, "MediaPlayerButtons")->StopButton(), QStringLiteral("Anhalten")},
-            {Find<TPlayerButtons>(Form1, "MediaPlayerButtons")->BackButton(), QStringLiteral("Zurück zum Anfang")},
+            {mediaPlayerButtons->PlayButton(), QStringLiteral("Abspielen")},
+            {mediaPlayerButtons->StopButton(), QStringLiteral("Anhalten")},
+            {mediaPlayerButtons->BackButton(), QStringLiteral("Zurück zum Anfang")},
         };
         for (const auto& [b, aktion] : buttons) {
             // What the pointer resting on the button brings up.
@@ -609,12 +622,13 @@ private slots:
     }
 
     void counterFollowsThePlayersOwnPlay() {
+        auto* mediaPlayerButtons = Find<TPlayerButtons>(Form1, "MediaPlayerButtons");
         Load(30);
-        QTest::mouseClick(Find<TPlayerButtons>(Form1, "MediaPlayerButtons")->PlayButton(), Qt::LeftButton);
+        QTest::mouseClick(mediaPlayerButtons->PlayButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(Find<QLabel>(Form1, "Label1")->text() != QStringLiteral("0/30"), 2000);
         QVERIFY(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position() > 0);
-        QTest::mouseClick(Find<TPlayerButtons>(Form1, "MediaPlayerButtons")->StopButton(), Qt::LeftButton);
-        QTest::mouseClick(Find<TPlayerButtons>(Form1, "MediaPlayerButtons")->BackButton(), Qt::LeftButton);
+        QTest::mouseClick(mediaPlayerButtons->StopButton(), Qt::LeftButton);
+        QTest::mouseClick(mediaPlayerButtons->BackButton(), Qt::LeftButton);
         QCOMPARE(Form1->MediaPlayer1->Position(), 0);
     }
 };

@@ -256,6 +256,7 @@ private slots:
     }
 
     void evaluationWindowHelpMenu() {
+        auto* info1 = Find<QAction>(Form8, "Info1");
         QAction* f1 = Find<QAction>(Form8, "MotraHilfe1");
         QCOMPARE(f1->text(), QStringLiteral("Motra &Hilfe"));
         QCOMPARE(f1->shortcut(), QKeySequence(Qt::Key_F1));
@@ -265,14 +266,16 @@ private slots:
         const QList<QAction*> items = Find<QMenu>(Form8, "MenueHilfe")->actions();
         QCOMPARE(items.size(), 3);
         QVERIFY(items[1]->isSeparator());
-        QCOMPARE(items[2], Find<QAction>(Form8, "Info1"));
-        QCOMPARE(Find<QAction>(Form8, "Info1")->text(), QStringLiteral("&Info"));
-        Find<QAction>(Form8, "Info1")->trigger();
+        QCOMPARE(items[2], info1);
+        QCOMPARE(info1->text(), QStringLiteral("&Info"));
+        info1->trigger();
         QVERIFY(Form9->isVisible());
         QCOMPARE(opened.size(), 1);
     }
 
     void aboutBoxShowsTheProgramAndItsLinks() {
+        auto* label1 = Find<QLabel>(Form9, "Label1");
+        auto* label6 = Find<TLinkLabel>(Form9, "Label6");
         QAction* info = Find<QAction>(Form1, "MenueInfo");
         QCOMPARE(info->text(), QStringLiteral("&Info"));
         info->trigger();
@@ -283,18 +286,18 @@ private slots:
         QVERIFY(!(Form9->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(Form9->size(), QSize(382, 356));
         const core::Programminfo& p = core::Info();
-        QCOMPARE(Find<QLabel>(Form9, "Label1")->text(), QStringLiteral("%1 %2 ohneLog").arg(p.name, p.version));
-        QCOMPARE(Find<QLabel>(Form9, "Label1")->font().pixelSize(), 19);
-        QVERIFY(Find<QLabel>(Form9, "Label1")->font().bold());
+        QCOMPARE(label1->text(), QStringLiteral("%1 %2 ohneLog").arg(p.name, p.version));
+        QCOMPARE(label1->font().pixelSize(), 19);
+        QVERIFY(label1->font().bold());
         QCOMPARE(Find<QLabel>(Form9, "Label3")->text(), QStringLiteral("Neueste Versionen und weitere Infos unter:"));
         QCOMPARE(Find<QLabel>(Form9, "Label4")->text(), QString::fromUtf8(p.downloadSeite));
         // The download page is text only.
         QTest::mouseClick(Find<QLabel>(Form9, "Label4"), Qt::LeftButton);
         QVERIFY(opened.isEmpty());
 
-        QCOMPARE(Find<TLinkLabel>(Form9, "Label6")->cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(Find<TLinkLabel>(Form9, "Label6")->font().underline());
-        QTest::mouseClick(Find<TLinkLabel>(Form9, "Label6"), Qt::LeftButton);
+        QCOMPARE(label6->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(label6->font().underline());
+        QTest::mouseClick(label6, Qt::LeftButton);
         QCOMPARE(opened, QStringList{QString::fromUtf8(p.link1)});
         QTest::mouseClick(Find<TLinkLabel>(Form9, "Label9"), Qt::LeftButton);
         QCOMPARE(opened, (QStringList{QString::fromUtf8(p.link1), QString::fromUtf8(p.link2)}));

@@ -103,13 +103,14 @@ private slots:
     void cleanupTestCase() { wb.reset(); }
 
     void captionsOrderAndFormState() {
-        QCOMPARE(Find<QMenu>(Form1, "MenueSuchergebnisanzeige")->title(), QStringLiteral("&Suchergebnisanzeige"));
+        auto* menueSuchergebnisanzeige = Find<QMenu>(Form1, "MenueSuchergebnisanzeige");
+        QCOMPARE(menueSuchergebnisanzeige->title(), QStringLiteral("&Suchergebnisanzeige"));
         const QList<QAction*> anzeige = Find<QMenu>(Form1, "MenueAnzeige")->actions();
         QCOMPARE(anzeige.size(), 3);
-        QCOMPARE(anzeige[0], Find<QMenu>(Form1, "MenueSuchergebnisanzeige")->menuAction());
+        QCOMPARE(anzeige[0], menueSuchergebnisanzeige->menuAction());
         QCOMPARE(anzeige[1], Find<QAction>(Form1, "MenueHintergrund"));
         QCOMPARE(anzeige[2], Find<QMenu>(Form1, "MenueSuchgebiete")->menuAction());
-        QCOMPARE(Find<QMenu>(Form1, "MenueSuchergebnisanzeige")->actions(),
+        QCOMPARE(menueSuchergebnisanzeige->actions(),
                  (QList<QAction*>{Find<QAction>(Form1, "MenueAnzeigegefundenePixel"),
                                   Find<QAction>(Form1, "MenueAnzeigeMittelpunktKreuz"),
                                   Find<QAction>(Form1, "MenueAnzeigeMittelpunktPunkt")}));
@@ -180,13 +181,14 @@ private slots:
     }
 
     void hintergrundTurnsOver() {
+        auto* menueHintergrund = Find<QAction>(Form1, "MenueHintergrund");
         EnableMenus();
         Click({QStringLiteral("hintergrund")});
-        QVERIFY(Find<QAction>(Form1, "MenueHintergrund")->isChecked());
+        QVERIFY(menueHintergrund->isChecked());
         Click({QStringLiteral("hintergrund")});
-        QVERIFY(!Find<QAction>(Form1, "MenueHintergrund")->isChecked());
+        QVERIFY(!menueHintergrund->isChecked());
         Form1->MenueHintergrundClick();  // as the presets call it
-        QVERIFY(Find<QAction>(Form1, "MenueHintergrund")->isChecked());
+        QVERIFY(menueHintergrund->isChecked());
         QCOMPARE(Ticked(kResultItems), QStringList{QStringLiteral("pixel")});
     }
 

@@ -172,6 +172,7 @@ private slots:
     // The program's own questions, each with the icon its kind names, asked as the
     // user meets them.
     void questionsOfTheWorkbenchShowTheirIcon() {
+        auto* display = Find<motra::VideoDisplay>(Form3, "Display");
         motra::DialogSink* sink = motra::SetDialogSink(nullptr);
         Answerer user([](const QString& text) {
             return text == Text(core::kFrageNullpunkt) || text == Text(core::kFrageZuerstKalibrieren)
@@ -180,24 +181,23 @@ private slots:
         });
         // The search rectangle: the question, a band dragged, its confirmation.
         QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
-        user.Then(
-            [] { return Form3->RahmenScharf; },
-            [] {
-                QTest::mousePress(Find<motra::VideoDisplay>(Form3, "Display"), Qt::LeftButton, {}, QPoint(20, 20));
-                QTest::mouseMove(Find<motra::VideoDisplay>(Form3, "Display"), QPoint(60, 50));
-                QTest::mouseRelease(Find<motra::VideoDisplay>(Form3, "Display"), Qt::LeftButton, {}, QPoint(60, 50));
-            });
+        user.Then([] { return Form3->RahmenScharf; },
+                  [display] {
+                      QTest::mousePress(display, Qt::LeftButton, {}, QPoint(20, 20));
+                      QTest::mouseMove(display, QPoint(60, 50));
+                      QTest::mouseRelease(display, Qt::LeftButton, {}, QPoint(60, 50));
+                  });
         QTest::mouseClick(Find<QPushButton>(Form1, "suchbereicheinschraenken"), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor(
             [&] { return user.Finished() && Find<QPushButton>(Form1, "suchbereicheinschraenken")->isEnabled(); }));
         // The calibration: its instruction, two points, a length, the origin question.
         user.Then([] { return Form1->Eichschritt == 1; },
-                  [] {
-                      QTest::mouseClick(Find<motra::VideoDisplay>(Form3, "Display"), Qt::LeftButton, {}, {10, 10});
+                  [display] {
+                      QTest::mouseClick(display, Qt::LeftButton, {}, {10, 10});
                   });
         user.Then([] { return Form1->Eichschritt == 2; },
-                  [] {
-                      QTest::mouseClick(Find<motra::VideoDisplay>(Form3, "Display"), Qt::LeftButton, {}, {50, 10});
+                  [display] {
+                      QTest::mouseClick(display, Qt::LeftButton, {}, {50, 10});
                   });
         user.Then([] { return Form5->isVisible(); },
                   [] {
