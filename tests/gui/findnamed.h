@@ -16,8 +16,12 @@ namespace motra::guitest {
 // that names it.
 QObject* FindNamed(const QWidget* window, const QString& name, const QMetaObject& type);
 template <class T>
+T* Find(const QWidget* window, const QString& name) {
+    return static_cast<T*>(FindNamed(window, name, T::staticMetaObject));
+}
+template <class T>
 T* Find(const QWidget* window, const char* name) {
-    return static_cast<T*>(FindNamed(window, QString::fromLatin1(name), T::staticMetaObject));
+    return Find<T>(window, QString::fromLatin1(name));
 }
 
 }  // namespace motra::guitest

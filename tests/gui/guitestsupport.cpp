@@ -79,6 +79,11 @@ QList<QWidget*> ShownWindows() {
     return shown;
 }
 
+void Trigger(QAction* item) {
+    QVERIFY2(item->isEnabled(), qPrintable(item->objectName() + QStringLiteral(" is disabled")));
+    item->trigger();
+}
+
 void LoadFilm(Workbench& wb, const QString& path) {
     wb.openAnswers << path;
     QAction* item = Find<QAction>(Form1, "MenueFilmladen1");

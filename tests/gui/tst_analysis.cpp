@@ -83,11 +83,6 @@ std::pair<int, int> CentreOf(int r) {
             kH - Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(2, r).toInt()};
 }
 
-void Trigger(QAction* a) {
-    QVERIFY(a->isEnabled());
-    a->trigger();
-}
-
 uint32_t ResultPixel(int x, int y) { return Form4->Ergebnisbild.pixel(x, y) & 0xFFFFFFu; }
 
 // A disc on a known path through a film of w x h: inside the picture, away from the
@@ -214,18 +209,21 @@ private slots:
         Abbruch = false;
         Find<TCanvasImage>(Form1, "Image4")->Tag = 0;
         Find<QRadioButton>(Form1, "RadioGroup2Vorherbest")->setChecked(true);
-        Find<QCheckBox>(Form1, "CheckBox10")->setChecked(false);
-        Form1->CheckBox10Click();
+        // A click unticks the second search and sets its fields and menu items to match.
+        auto* zweitsuche = Find<QCheckBox>(Form1, "CheckBox10");
+        zweitsuche->setChecked(true);
+        QTest::mouseClick(zweitsuche, Qt::LeftButton);
         Find<QCheckBox>(Form1, "CheckBox11")->setChecked(false);
         Find<QSpinBox>(Form1, "FarbToleranz")->setValue(40);
         Find<QSpinBox>(Form1, "SpinEdit2")->setValue(60);
         Find<QSpinBox>(Form1, "SpinEdit3")->setValue(16);
         Find<QSpinBox>(Form1, "Zweit_Toleranz")->setValue(60);
         Find<QScrollBar>(Form1, "ScrollBarBremse")->setValue(0);
-        if (!Find<QAction>(Form1, "MenueAnzeigegefundenePixel")->isChecked()) Form1->MenueAnzeigegefundenePixelClick();
-        if (Find<QAction>(Form1, "MenueHintergrund")->isChecked()) Form1->MenueHintergrundClick();
-        if (Find<QAction>(Form1, "MenueSuchgeschwindigkeit")->isChecked()) Form1->MenueSuchgeschwindigkeitClick();
-        if (Find<QAction>(Form1, "MenueStarteinstellungen")->isChecked()) Form1->MenueProfieinstellungenClick();
+        if (auto* a = Find<QAction>(Form1, "MenueAnzeigegefundenePixel"); !a->isChecked()) Trigger(a);
+        if (auto* a = Find<QAction>(Form1, "MenueHintergrund"); a->isChecked()) Trigger(a);
+        if (auto* a = Find<QAction>(Form1, "MenueSuchgeschwindigkeit"); a->isChecked()) Trigger(a);
+        if (Find<QAction>(Form1, "MenueStarteinstellungen")->isChecked())
+            Trigger(Find<QAction>(Form1, "MenueProfieinstellungen"));
         Form1->Suchbereich = {0, 0, Messung1->Videobreite, Messung1->Videohoehe};
     }
 
@@ -323,16 +321,17 @@ private slots:
         Open(lossless);
         Form1->MediaPlayer1->SetPosition(3);
         // A white mark drawn on the video window is not what a pick reads.
-        Find<motra::VideoDisplay>(Form3, "Display")->Surface().SetPixel(Path(3).first, Path(3).second, 0xFFFFFF);
-        Klickpunkt = QPoint(Path(3).first, Path(3).second);
-        Form1->clickfarbe();
+        auto* display = Find<motra::VideoDisplay>(Form3, "Display");
+        display->Surface().SetPixel(Path(3).first, Path(3).second, 0xFFFFFF);
+        QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(Path(3).first, Path(3).second));
+        QCOMPARE(Klickpunkt, QPoint(Path(3).first, Path(3).second));
         QCOMPARE(Find<QLineEdit>(Form1, "Edit1")->text(), QStringLiteral("220"));
         QCOMPARE(Find<QLineEdit>(Form1, "Edit2")->text(), QStringLiteral("30"));
         QCOMPARE(Find<QLineEdit>(Form1, "Edit3")->text(), QStringLiteral("30"));
         QCOMPARE(Form1->Klickfarbe1, core::Farbwert({220, 30, 30}));
         QVERIFY(Form1->FarbeGewaehlt());
         QVERIFY(!Form1->KontextOffen);
-        // A point outside the picture reads white.
+        // A point outside the picture reads white (no click on the window gives one).
         Klickpunkt = QPoint(-5, 10);
         Form1->clickfarbe();
         QCOMPARE(Form1->Klickfarbe1, core::Farbwert({255, 255, 255}));
@@ -536,7 +535,7 @@ private slots:
         QTest::keyClick(Form3, Qt::Key_X);
         QVERIFY(Abbruch);
         Abbruch = false;
-        Form1->AbbrechenBtnClick();
+        QTest::mouseClick(Find<QPushButton>(Form1, "AbbrechenBtn"), Qt::LeftButton);
         QVERIFY(Abbruch);
         // A key on the main window does not.
         Abbruch = false;

@@ -102,7 +102,7 @@ void VergleichePunkte(const Punkte& ist, const Punkte& soll) {
     }
 }
 
-QRadioButton* Knopf(const QString& name) { return Form8->findChild<QRadioButton*>(name); }
+QRadioButton* Knopf(const QString& name) { return Find<QRadioButton>(Form8, name); }
 
 // Where the screenshots of each diagram kind go.
 QString Bildordner() {
@@ -137,11 +137,12 @@ private slots:
             g->SetRowCount(1);
         }
         Find<motra::Chart>(Form8, "Diagramm")->ClearAll();
-        if (Find<QAction>(Form8, "Phasenraum1")->isChecked()) Form8->Normalraum1Click();
-        if (Find<QPushButton>(Form8, "Trendlinie")->text() != QLatin1String("Trendlinie aus")) Form8->TrendlinieClick();
+        if (Find<QAction>(Form8, "Phasenraum1")->isChecked()) Trigger(Find<QAction>(Form8, "Normalraum1"));
+        if (auto* trend = Find<QPushButton>(Form8, "Trendlinie"); trend->text() != QLatin1String("Trendlinie aus"))
+            QTest::mouseClick(trend, Qt::LeftButton);
         Find<QSpinBox>(Form8, "SpinEdit1")->setValue(5);
         Messung1->Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
-        Form1->MenueKoordinatenvaClick();  // the diagram choice of the start
+        Trigger(Find<QAction>(Form1, "MenueKoordinatenva"));  // the diagram choice of the start
         Messung1->Tabellenstufe = motra::core::Tabellenstufe::Beschleunigungen;
         Messung1->Eichfaktor = 1.0;
         Messung1->EvalEichfaktor = 1.0;
@@ -396,7 +397,7 @@ private slots:
         QFETCH(Punkte, linie);
         QFETCH(bool, glaettung);
         // "s - t" is offered only by the one-dimensional diagram choices.
-        if (knopf == QLatin1String("st")) Form1->Menue1dim_stvtClick();
+        if (knopf == QLatin1String("st")) Trigger(Find<QAction>(Form1, "Menue1dim_stvt"));
         Beispieltabelle();
         Auswertung();
         QRadioButton* b = Knopf(knopf);

@@ -158,7 +158,7 @@ private slots:
         Messung1->EvalEichfaktor = 1.0;
         Messung1->Tabellenstufe = motra::core::Tabellenstufe::Positionen;
         Messung1->TabelleAusDatei = false;
-        Form1->MenueKoordinatenvaClick();
+        Trigger(Find<QAction>(Form1, "MenueKoordinatenva"));
     }
 
     // ---- diagram choice and menus
@@ -591,7 +591,7 @@ private slots:
         Form6->hide();
 
         // Automatic analysis with the result window shown: video and result windows.
-        Form1->AutomatischBtnClick();
+        QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
         Form4->Angezeigt = 1;
         OpenInEvaluation(Write(SampleTable("m")));
         QVERIFY(!Form3->isVisible() && !Form4->isVisible());

@@ -19,6 +19,7 @@
 #include "platform/shellopen.h"
 #include "workbench/unit1.h"
 #include "workbench/unit10.h"
+#include "workbench/unit6.h"
 #include "workbench/unit9.h"
 
 using namespace motra::guitest;
@@ -201,9 +202,9 @@ private slots:
     }
 
     void manualTextAndBack() {
-        // The manual panel hands over its text by name.
+        // The manual panel's help button hands over its text by name.
         QTest::mouseClick(Find<QToolButton>(Form1, "BitBtn2"), Qt::LeftButton);
-        Form10->ZeigeHilfe(core::Hilfetext::Manuell);
+        QTest::mouseClick(Find<QToolButton>(Form6, "BitBtn4"), Qt::LeftButton);
         QVERIFY(Form10->isVisible());
         CheckArranged(core::Hilfetext::Manuell);
         QTest::mouseClick(Find<QToolButton>(Form1, "BitBtn5"), Qt::LeftButton);
@@ -312,7 +313,7 @@ private slots:
     }
 
     void aboutBoxIsCentred() {
-        Form9->Zeigen();
+        Trigger(Find<QAction>(Form1, "MenueInfo"));
         const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY((Form9->geometry().center() - desk.center()).manhattanLength() <= 2);
     }

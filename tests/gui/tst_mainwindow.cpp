@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "app/windows.h"
@@ -111,8 +112,8 @@ private slots:
         QVERIFY(Find<QPlainTextEdit>(Form1, "Memo1")->toPlainText().isEmpty());
         // With no film, the timer and the panel's buttons are harmless.
         Form1->Timer1Timer();
-        Form1->SpeedButton4MouseDown();
-        Form1->SpeedButton2Click();
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton4"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton2"), Qt::LeftButton);
     }
 
     void loadsFilmAndShowsFrameZero() {
@@ -248,9 +249,9 @@ private slots:
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Devir3.64 ohneLog"));
         // Nothing that is left acts on a film that is not there.
         Form1->Timer1Timer();
-        Form1->SpeedButton4MouseDown();
-        Form1->SpeedButton5Click();
-        Form1->SpeedButton2Click();
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton4"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton5"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton2"), Qt::LeftButton);
         Form1->Filmerscheine();
         // And a good film loads afterwards.
         wb->messages.clear();
@@ -289,7 +290,7 @@ private slots:
 
     void automaticModeShowsItsPanels() {
         LoadFilm(*wb, film320);
-        Form1->AutomatischBtnClick();
+        QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
         QVERIFY(!Find<QFrame>(Form1, "Panel2")->isVisible());
         QVERIFY(Find<QFrame>(Form1, "Panel7")->isVisible());
         QVERIFY(Find<QFrame>(Form1, "Panel10")->isVisible());
