@@ -66,9 +66,8 @@ void TypeColour(int r, int g, int b) {
 }
 
 QStringList Row(int r) {
-    return {Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(0, r),
-            Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(1, r),
-            Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(2, r)};
+    const auto* t = Find<motra::TStringGrid>(Form1, "tabelle1");
+    return {t->Cell(0, r), t->Cell(1, r), t->Cell(2, r)};
 }
 
 // The row the table should hold for frame f with the object's centre at c.
@@ -79,8 +78,8 @@ QStringList Expected(int f, std::pair<int, int> c) {
 
 // Centre (px, py) read back from a row (pixels, origin bottom left).
 std::pair<int, int> CentreOf(int r) {
-    return {Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(1, r).toInt(),
-            kH - Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(2, r).toInt()};
+    const auto* t = Find<motra::TStringGrid>(Form1, "tabelle1");
+    return {t->Cell(1, r).toInt(), kH - t->Cell(2, r).toInt()};
 }
 
 uint32_t ResultPixel(int x, int y) { return Form4->Ergebnisbild.pixel(x, y) & 0xFFFFFFu; }
@@ -230,13 +229,14 @@ private slots:
     // --- the object colour
 
     void filmAnalysisRefusesWithoutColour() {
+        auto* tabelle1 = Find<motra::TStringGrid>(Form1, "tabelle1");
         Open(lossless);
-        Find<motra::TStringGrid>(Form1, "tabelle1")->SetRowCount(3);
-        Find<motra::TStringGrid>(Form1, "tabelle1")->SetCell(1, 1, QStringLiteral("keep"));
+        tabelle1->SetRowCount(3);
+        tabelle1->SetCell(1, 1, QStringLiteral("keep"));
         RunFilm();
         QCOMPARE(wb->messages, QStringList{QStringLiteral("Sie haben noch keine Farbe1 gewählt. Bitte klicken Sie auf "
                                                           "dem Videofenster auf das zu verfolgende Objekt.")});
-        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(1, 1), QStringLiteral("keep"));
+        QCOMPARE(tabelle1->Cell(1, 1), QStringLiteral("keep"));
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!Find<QPushButton>(Form1, "AbbrechenBtn")->isVisible());
     }
@@ -592,6 +592,7 @@ private slots:
         QTest::newRow("640x480") << vga << QSize(640, 480) << true;
     }
     void filmsLargerThanTheScreenStayOnIt() {
+        auto* tabelle1 = Find<motra::TStringGrid>(Form1, "tabelle1");
         QFETCH(QString, film);
         QFETCH(QSize, size);
         QFETCH(bool, fits);
@@ -634,13 +635,13 @@ private slots:
         // The rows are the disc's true places, in film pixels.
         QCOMPARE(Form4->Ergebnisbild.size(), size);
         const int frames = Form1->MediaPlayer1->Length();
-        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), frames + 1);
+        QCOMPARE(tabelle1->RowCount(), frames + 1);
         const QRect shown = Form4->Bildrechteck();
         const QImage onScreen = Form4->grab().toImage();
         for (int f = 0; f < frames; ++f) {
             const auto [x, y] = WidePath(size.width(), size.height(), f);
-            const int rx = Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(1, f + 1).toInt();
-            const int ry = size.height() - Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(2, f + 1).toInt();
+            const int rx = tabelle1->Cell(1, f + 1).toInt();
+            const int ry = size.height() - tabelle1->Cell(2, f + 1).toInt();
             QVERIFY2(std::abs(rx - x) <= 1 && std::abs(ry - y) <= 1,
                      qPrintable(QStringLiteral("frame %1: %2,%3 for %4,%5").arg(f).arg(rx).arg(ry).arg(x).arg(y)));
             // Each centre's cross shows on the result window, however small it shows the picture.

@@ -101,10 +101,11 @@ QStringList OffScreen() {
 }
 
 void TypeLength(const QString& text) {
-    Find<QLineEdit>(Form5, "Edit1")->setFocus();
-    Find<QLineEdit>(Form5, "Edit1")->selectAll();
-    QTest::keyClick(Find<QLineEdit>(Form5, "Edit1"), Qt::Key_Backspace);
-    QTest::keyClicks(Find<QLineEdit>(Form5, "Edit1"), text);
+    auto* edit1 = Find<QLineEdit>(Form5, "Edit1");
+    edit1->setFocus();
+    edit1->selectAll();
+    QTest::keyClick(edit1, Qt::Key_Backspace);
+    QTest::keyClicks(edit1, text);
 }
 
 bool CursorIsSlot(int slot) {
@@ -138,9 +139,8 @@ class TestCalibration : public QObject {
             Find<motra::TStringGrid>(Form1, "tabelle1")->SetCell(i % 3, 1 + i / 3, cells[i]);
     }
     QStringList Row(int r) const {
-        return {Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(0, r),
-                Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(1, r),
-                Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(2, r)};
+        auto* tabelle1 = Find<motra::TStringGrid>(Form1, "tabelle1");
+        return {tabelle1->Cell(0, r), tabelle1->Cell(1, r), tabelle1->Cell(2, r)};
     }
 
 private slots:
@@ -594,16 +594,17 @@ private slots:
     }
 
     void searchRectangleDeclinedOrEndedByARightClick() {
+        auto* suchbereicheinschraenken = Find<QPushButton>(Form1, "suchbereicheinschraenken");
         Automatic(film320);
         const core::Bereich whole{0, 0, 320, 240};
         answer = [](const QString&) { return false; };  // "Abbrechen"
-        QTest::mouseClick(Find<QPushButton>(Form1, "suchbereicheinschraenken"), Qt::LeftButton);
-        QVERIFY(Find<QPushButton>(Form1, "suchbereicheinschraenken")->isEnabled());
+        QTest::mouseClick(suchbereicheinschraenken, Qt::LeftButton);
+        QVERIFY(suchbereicheinschraenken->isEnabled());
         QVERIFY(!motra::CursorClip::Active());
         QVERIFY(!Form3->RahmenScharf);
 
         answer = [](const QString&) { return true; };
-        QTest::mouseClick(Find<QPushButton>(Form1, "suchbereicheinschraenken"), Qt::LeftButton);
+        QTest::mouseClick(suchbereicheinschraenken, Qt::LeftButton);
         QVERIFY(Form3->RahmenScharf);
         questions.clear();
         ClickVideo({50, 50}, Qt::RightButton);  // steps, starts no band, ends the armed state
@@ -612,7 +613,7 @@ private slots:
         QVERIFY(questions.isEmpty());
         QVERIFY(Form1->Suchbereich == whole);
         QVERIFY(!motra::CursorClip::Active());
-        QVERIFY(Find<QPushButton>(Form1, "suchbereicheinschraenken")->isEnabled());
+        QVERIFY(suchbereicheinschraenken->isEnabled());
     }
 };
 

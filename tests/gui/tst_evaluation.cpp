@@ -163,7 +163,9 @@ private slots:
     }
 
     void workedExampleTables() {
-        auto* tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
+        auto* tabelle1v = Find<motra::TStringGrid>(Form8, "tabelle1v");
+        auto* tabelle1a = Find<motra::TStringGrid>(Form8, "tabelle1a");
+        auto* Tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
         Beispieltabelle();
         Auswertung();
         QVERIFY(wb->messages.isEmpty());
@@ -171,36 +173,33 @@ private slots:
         QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Auswertungsknopf);
         QCOMPARE(Form8->windowTitle(), QStringLiteral("Auswertung"));
 
-        QCOMPARE(tabelle1->RowCount(), 5);
-        QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1v")->RowCount(), 5);
-        QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1a")->RowCount(), 4);
-        QCOMPARE(Zeile(tabelle1, 0), Felder("Bildnr.|t /s|x /m|y /m|s /m"));
-        QCOMPARE(Zeile(tabelle1, 1), Felder("1|0|0.1|0.2|0"));
-        QCOMPARE(Zeile(tabelle1, 2), Felder("2|0.04|0.2|0.3|0.14142"));
-        QCOMPARE(Zeile(tabelle1, 3), Felder("3||||"));
-        QCOMPARE(Zeile(tabelle1, 4), Felder("4|0.12|0.5|0.1|0.41231"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1v"), 0),
-                 Felder("Zeitintervall /s|v / (m/s)|vx /(m/s)|vy /(m/s)|t Mitte/ s"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1v"), 1), Felder("||||"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1v"), 2), Felder("0-0.04|3.53553|2.5|2.5|0.02"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1v"), 3), Felder("||||"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1v"), 4), Felder("0.04-0.12|4.50694|3.75|-2.5|0.08"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1a"), 0),
+        QCOMPARE(Tabelle1->RowCount(), 5);
+        QCOMPARE(tabelle1v->RowCount(), 5);
+        QCOMPARE(tabelle1a->RowCount(), 4);
+        QCOMPARE(Zeile(Tabelle1, 0), Felder("Bildnr.|t /s|x /m|y /m|s /m"));
+        QCOMPARE(Zeile(Tabelle1, 1), Felder("1|0|0.1|0.2|0"));
+        QCOMPARE(Zeile(Tabelle1, 2), Felder("2|0.04|0.2|0.3|0.14142"));
+        QCOMPARE(Zeile(Tabelle1, 3), Felder("3||||"));
+        QCOMPARE(Zeile(Tabelle1, 4), Felder("4|0.12|0.5|0.1|0.41231"));
+        QCOMPARE(Zeile(tabelle1v, 0), Felder("Zeitintervall /s|v / (m/s)|vx /(m/s)|vy /(m/s)|t Mitte/ s"));
+        QCOMPARE(Zeile(tabelle1v, 1), Felder("||||"));
+        QCOMPARE(Zeile(tabelle1v, 2), Felder("0-0.04|3.53553|2.5|2.5|0.02"));
+        QCOMPARE(Zeile(tabelle1v, 3), Felder("||||"));
+        QCOMPARE(Zeile(tabelle1v, 4), Felder("0.04-0.12|4.50694|3.75|-2.5|0.08"));
+        QCOMPARE(Zeile(tabelle1a, 0),
                  Felder("Zeitintervall/ s|a /(m/s\u00B2)|ax /(m/s\u00B2)|ay /(m/s\u00B2)|t Mitte /s"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1a"), 1), Felder("||||"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1a"), 2), Felder("||||"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1a"), 3),
-                 Felder("0.02-0.08|85.89803|20.83333|-83.33333|0.05"));
+        QCOMPARE(Zeile(tabelle1a, 1), Felder("||||"));
+        QCOMPARE(Zeile(tabelle1a, 2), Felder("||||"));
+        QCOMPARE(Zeile(tabelle1a, 3), Felder("0.02-0.08|85.89803|20.83333|-83.33333|0.05"));
 
         // Geometry: velocity rows level with the lines between position rows.
-        QCOMPARE(tabelle1->height(), 24 * 5 + 21);
-        QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1v")->height(), 24 * 5 + 18);
-        QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1a")->height(), 24 * 4 + 42);
-        QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1v")->rowHeight(1), 12);
-        QCOMPARE(tabelle1->model()->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(205, 51, 51));
+        QCOMPARE(Tabelle1->height(), 24 * 5 + 21);
+        QCOMPARE(tabelle1v->height(), 24 * 5 + 18);
+        QCOMPARE(tabelle1a->height(), 24 * 4 + 42);
+        QCOMPARE(tabelle1v->rowHeight(1), 12);
+        QCOMPARE(Tabelle1->model()->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(205, 51, 51));
         // The header row as drawn on screen carries the colour, in all three grids.
-        for (motra::TStringGrid* g :
-             {tabelle1, Find<motra::TStringGrid>(Form8, "tabelle1v"), Find<motra::TStringGrid>(Form8, "tabelle1a")}) {
+        for (motra::TStringGrid* g : {Tabelle1, tabelle1v, tabelle1a}) {
             QHeaderView* h = g->horizontalHeader();
             const QImage bild = h->grab().toImage();
             QCOMPARE(bild.pixelColor(h->sectionPosition(1) + 3, h->height() - 3), QColor(205, 51, 51));
@@ -217,6 +216,7 @@ private slots:
     }
 
     void pixelHeadersAndFailedAcceleration() {
+        auto* tabelle1a = Find<motra::TStringGrid>(Form8, "tabelle1a");
         // Two rows whose mid-times read the same: the accelerations fail with the message.
         Messtabelle("Y1 /Pixel", {{"0", "1", "1"}, {"0", "2", "3"}, {"0", "4", "4"}, {"1", "5", "5"}});
         Auswertung();
@@ -226,11 +226,11 @@ private slots:
                  Felder("Bildnr.|t /s|x /Pixel|y /Pixel|s /Pixel"));
         QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1v")->Cell(1, 0), QStringLiteral("v / (Pixel/s)"));
         QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1v"), 3), Felder("0-0|55.9017|50|25|0"));
-        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1a"), 2), Felder("||||"));
-        for (int r = 0; r < Find<motra::TStringGrid>(Form8, "tabelle1a")->RowCount(); ++r)
+        QCOMPARE(Zeile(tabelle1a, 2), Felder("||||"));
+        for (int r = 0; r < tabelle1a->RowCount(); ++r)
             for (int c = 0; c < 5; ++c) {
-                QVERIFY(!Find<motra::TStringGrid>(Form8, "tabelle1a")->Cell(c, r).contains(QLatin1String("inf")));
-                QVERIFY(!Find<motra::TStringGrid>(Form8, "tabelle1a")->Cell(c, r).contains(QLatin1String("nan")));
+                QVERIFY(!tabelle1a->Cell(c, r).contains(QLatin1String("inf")));
+                QVERIFY(!tabelle1a->Cell(c, r).contains(QLatin1String("nan")));
             }
         QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->BottomAxis().Title(), QStringLiteral("x /Pixel"));
     }
@@ -599,6 +599,7 @@ private slots:
     }
 
     void valuesShowWholeInTheirCells() {
+        auto* tabelle1v = Find<motra::TStringGrid>(Form8, "tabelle1v");
         // Five decimals of a fast motion in pixels must not end in an ellipsis.
         Messtabelle("Y1 /Pixel", {{"0", "0.12345", "300.54321"},
                                   {"0.04", "5.98765", "295.12344"},
@@ -606,16 +607,15 @@ private slots:
                                   {"0.12", "17.24680", "281.86420"}});
         Auswertung();
         for (motra::TStringGrid* g :
-             {Find<motra::TStringGrid>(Form8, "Tabelle1"), Find<motra::TStringGrid>(Form8, "tabelle1v"),
-              Find<motra::TStringGrid>(Form8, "tabelle1a")}) {
+             {Find<motra::TStringGrid>(Form8, "Tabelle1"), tabelle1v, Find<motra::TStringGrid>(Form8, "tabelle1a")}) {
             const QFontMetrics fm(g->font());
             for (int r = 1; r < g->RowCount(); ++r)
                 for (int c = 1; c < 4; ++c)
                     QVERIFY2(fm.horizontalAdvance(g->Cell(c, r)) <= TForm8::kZellenbreite,
                              qPrintable(g->objectName() + QLatin1Char(' ') + g->Cell(c, r)));
         }
-        QVERIFY(Find<motra::TStringGrid>(Form8, "tabelle1v")->Cell(3, 2).startsWith(QLatin1Char('-')));
-        QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1v")->Cell(3, 2), QStringLiteral("-135.49425"));
+        QVERIFY(tabelle1v->Cell(3, 2).startsWith(QLatin1Char('-')));
+        QCOMPARE(tabelle1v->Cell(3, 2), QStringLiteral("-135.49425"));
     }
 
     void everyColumnAndHeaderShowsWhole_data() {
@@ -624,6 +624,7 @@ private slots:
         QTest::newRow("metres") << "Y1 /m";
     }
     void everyColumnAndHeaderShowsWhole() {
+        auto* tabelle1a = Find<motra::TStringGrid>(Form8, "tabelle1a");
         auto* scrollBox1 = Find<QScrollArea>(Form8, "ScrollBox1");
         QFETCH(QString, yKopf);
         // Times past ten seconds give the longest intervals; values with five decimals;
@@ -645,8 +646,7 @@ private slots:
         QCoreApplication::processEvents();
         int rechtsVorher = 0;
         for (motra::TStringGrid* g :
-             {Find<motra::TStringGrid>(Form8, "Tabelle1"), Find<motra::TStringGrid>(Form8, "tabelle1v"),
-              Find<motra::TStringGrid>(Form8, "tabelle1a")}) {
+             {Find<motra::TStringGrid>(Form8, "Tabelle1"), Find<motra::TStringGrid>(Form8, "tabelle1v"), tabelle1a}) {
             QVERIFY(g->isVisible());
             QHeaderView* kopf = g->horizontalHeader();
             int summe = 0;
@@ -684,8 +684,7 @@ private slots:
         QVERIFY(quer->maximum() > 0);
         quer->setValue(quer->maximum());
         QWidget* sicht = scrollBox1->viewport();
-        const QPoint rechts = Find<motra::TStringGrid>(Form8, "tabelle1a")
-                                  ->mapTo(sicht, QPoint(Find<motra::TStringGrid>(Form8, "tabelle1a")->width() - 1, 0));
+        const QPoint rechts = tabelle1a->mapTo(sicht, QPoint(tabelle1a->width() - 1, 0));
         QVERIFY2(rechts.x() < sicht->width(), qPrintable(QString::number(rechts.x())));
         QVERIFY(Form8->grab().save(Bildordner() + QStringLiteral("/tables-") + QTest::currentDataTag() +
                                    QStringLiteral(".png")));
@@ -710,14 +709,14 @@ private slots:
     }
 
     void handCorrectedCellRedraws() {
-        auto* tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
+        auto* Tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
         Beispieltabelle();
         Auswertung();
         QApplication::setActiveWindow(Form8);
         QVERIFY(QTest::qWaitForWindowActive(Form8));
         QTest::mouseClick(Find<QRadioButton>(Form8, "xt"), Qt::LeftButton);
-        tabelle1->setFocus();
-        tabelle1->setCurrentCell(2, 2);
+        Tabelle1->setFocus();
+        Tabelle1->setCurrentCell(2, 2);
         // The first key starts editing the cell; the others go to its editor.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
         QWidget* editor = QApplication::focusWidget();
@@ -726,7 +725,7 @@ private slots:
         VergleichePunkte(PunkteVon(Form8->Series1), {{0, 0.1}, {0.04, 0.9}, {0.12, 0.5}});
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(tabelle1->Cell(2, 2), QStringLiteral("0.9"));
+        QCOMPARE(Tabelle1->Cell(2, 2), QStringLiteral("0.9"));
         VergleichePunkte(PunkteVon(Form8->Series5), {{0, 0.1}, {0.04, 0.9}, {0.12, 0.5}});
         // The derived tables are not recomputed.
         QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1v")->Cell(2, 2), QStringLiteral("2.5"));
@@ -792,6 +791,7 @@ private slots:
     // in frame f, a fall under g = 9.81 m/s² for 7200 / 9.81 pixels a metre, so every
     // position is a whole pixel and the calibration is that scale.
     void freeFallAt60FramesPerSecondGivesG() {
+        auto* tabelle1a = Find<motra::TStringGrid>(Form8, "tabelle1a");
         motra::fixtures::FixtureSpec s;
         s.codec = "ffv1";  // exact colours
         s.width = 320;
@@ -823,9 +823,9 @@ private slots:
         QVERIFY(Form8->isVisible());
         double summe = 0;
         int n = 0;
-        for (int r = 1; r < Find<motra::TStringGrid>(Form8, "tabelle1a")->RowCount(); ++r) {
-            if (Find<motra::TStringGrid>(Form8, "tabelle1a")->Cell(3, r).isEmpty()) continue;
-            summe += Find<motra::TStringGrid>(Form8, "tabelle1a")->Cell(3, r).toDouble();
+        for (int r = 1; r < tabelle1a->RowCount(); ++r) {
+            if (tabelle1a->Cell(3, r).isEmpty()) continue;
+            summe += tabelle1a->Cell(3, r).toDouble();
             ++n;
         }
         QCOMPARE(n, 13);

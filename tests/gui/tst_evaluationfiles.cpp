@@ -230,10 +230,10 @@ private slots:
     }
 
     void gridKeysFilterAndRedraw() {
+        auto* xt = Find<QRadioButton>(Form8, "xt");
         OpenInEvaluation(Write(SampleTable("m")));
-        QTest::mouseClick(Find<QRadioButton>(Form8, "xt"), Qt::LeftButton, {},
-                          QPoint(6, Find<QRadioButton>(Form8, "xt")->height() / 2));
-        QVERIFY(Find<QRadioButton>(Form8, "xt")->isChecked());
+        QTest::mouseClick(xt, Qt::LeftButton, {}, QPoint(6, xt->height() / 2));
+        QVERIFY(xt->isChecked());
         QCOMPARE(Form8->Series1->YValue(0), 0.5);
         motra::TStringGrid* g = Find<motra::TStringGrid>(Form8, "Tabelle1");
         Form8->activateWindow();
@@ -407,25 +407,28 @@ private slots:
     // ---- import
 
     void importFillsTheMeasurementTable() {
+        auto* tabelle1 = Find<motra::TStringGrid>(Form1, "tabelle1");
+        auto* Tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
         OpenFromMainWindow(Write(SampleTable("Pixel")));
         QCOMPARE(Messung1->TabelleAusDatei, true);
         QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Datentabelle);
         QVERIFY(Form8->isVisible());
-        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), 9);
-        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(1, 0), QStringLiteral("x/(Pixel)"));
-        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(1, 2), QStringLiteral("0.625"));
-        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(0, 3), QString());
-        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(0, 4), QStringLiteral("0.12"));
-        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->Cell(3, 0), QStringLiteral("y /Pixel"));
+        QCOMPARE(tabelle1->RowCount(), 9);
+        QCOMPARE(tabelle1->Cell(1, 0), QStringLiteral("x/(Pixel)"));
+        QCOMPARE(tabelle1->Cell(1, 2), QStringLiteral("0.625"));
+        QCOMPARE(tabelle1->Cell(0, 3), QString());
+        QCOMPARE(tabelle1->Cell(0, 4), QStringLiteral("0.12"));
+        QCOMPARE(Tabelle1->Cell(3, 0), QStringLiteral("y /Pixel"));
         // A table with a decimal point reads the same.
-        const QStringList withComma = GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1"));
+        const QStringList withComma = GridTexts(Tabelle1);
         OpenInEvaluation(Write(SampleTable("Pixel", false)));
-        QCOMPARE(GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1")), withComma);
+        QCOMPARE(GridTexts(Tabelle1), withComma);
     }
 
     void badFilesCostNothing() {
+        auto* tabelle1 = Find<motra::TStringGrid>(Form1, "tabelle1");
         OpenInEvaluation(Write(SampleTable("m")));
-        const QStringList table = GridTexts(Find<motra::TStringGrid>(Form1, "tabelle1"));
+        const QStringList table = GridTexts(tabelle1);
         const QStringList derived = GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1"));
         const struct {
             QString path;
@@ -446,7 +449,7 @@ private slots:
             messages.clear();
             OpenInEvaluation(c.path);
             QCOMPARE(messages, QStringList{c.message});
-            QCOMPARE(GridTexts(Find<motra::TStringGrid>(Form1, "tabelle1")), table);
+            QCOMPARE(GridTexts(tabelle1), table);
             QCOMPARE(GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1")), derived);
             QVERIFY(Form8->isVisible());
         }
@@ -454,7 +457,7 @@ private slots:
         messages.clear();
         OpenInEvaluation(QString());
         QVERIFY(messages.isEmpty());
-        QCOMPARE(GridTexts(Find<motra::TStringGrid>(Form1, "tabelle1")), table);
+        QCOMPARE(GridTexts(tabelle1), table);
     }
 
     void hostileTablesGiveATable() {
@@ -497,6 +500,7 @@ private slots:
 
     // The program's own export of a long film opens again, row for row.
     void longExportOpensAgain() {
+        auto* Tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
         QByteArray bytes = "t/(s)\tx/(Pixel)\ty/(Pixel)\r\n";
         constexpr int kRows = 30000;
         for (int i = 0; i < kRows; ++i)
@@ -505,15 +509,15 @@ private slots:
         OpenInEvaluation(Write(bytes));
         QVERIFY(messages.isEmpty());
         QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), kRows + 1);
-        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->RowCount(), kRows + 1);
+        QCOMPARE(Tabelle1->RowCount(), kRows + 1);
         answerYes = true;
         saveAnswer = dir + QStringLiteral("/lang.txt");
         Export(Find<QRadioButton>(Form8, "RadioButton1"));
         QVERIFY(messages.isEmpty());
-        const QStringList first = GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1"));
+        const QStringList first = GridTexts(Tabelle1);
         OpenFromMainWindow(saveAnswer);
         QVERIFY(messages.isEmpty());
-        QCOMPARE(GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1")), first);
+        QCOMPARE(GridTexts(Tabelle1), first);
         QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(1, kRows), QStringLiteral("319"));
     }
 

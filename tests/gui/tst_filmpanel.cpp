@@ -526,7 +526,7 @@ private slots:
         QTest::newRow("after another film, from the menu") << true;
     }
     void afterAFailedOpenTheStartScreenIsBack() {
-        auto* film_Laden = Find<QPushButton>(Form1, "Film_Laden");
+        auto* filmLaden = Find<QPushButton>(Form1, "Film_Laden");
         QFETCH(bool, filmBefore);
         const std::string kaputt = (wb->Dir() + "/kaputt.avi").toStdString();
         QVERIFY(fx::WriteRandomBytes(kaputt, 20000, 3));
@@ -539,27 +539,27 @@ private slots:
             // No film: the start picture with its button, as at program start.
             LoadFilm(*wb, QString::fromStdString(kaputt));
             wb->messages.clear();
-            QVERIFY(film_Laden->isVisible());
+            QVERIFY(filmLaden->isVisible());
             wb->openAnswers << QString::fromStdString(kaputt);
-            QTest::mouseClick(film_Laden, Qt::LeftButton);
+            QTest::mouseClick(filmLaden, Qt::LeftButton);
         }
         QCOMPARE(wb->messages.size(), 1);
         wb->messages.clear();
         QVERIFY(!Form1->MediaPlayer1->IsOpen());
         QVERIFY(Find<QLabel>(Form1, "Image1")->isVisible());
-        QVERIFY(film_Laden->isVisible() && film_Laden->isEnabled());
+        QVERIFY(filmLaden->isVisible() && filmLaden->isEnabled());
         QWidget* c = Form1->centralWidget();
-        QCOMPARE(c->childAt(film_Laden->geometry().center()), film_Laden);
+        QCOMPARE(c->childAt(filmLaden->geometry().center()), filmLaden);
         QVERIFY(!Find<QFrame>(Form1, "Panel1")->isVisible() && !Find<QFrame>(Form1, "Panel2")->isVisible());
         for (QMenu* m : {Find<QMenu>(Form1, "MenueAnzeige"), Find<QMenu>(Form1, "MenueAnalyse"),
                          Find<QMenu>(Form1, "MenueAuswertung")})
             QVERIFY(!m->menuAction()->isEnabled());
         // The button loads a film as at program start.
         wb->openAnswers << films[30];
-        QTest::mouseClick(film_Laden, Qt::LeftButton);
+        QTest::mouseClick(filmLaden, Qt::LeftButton);
         QVERIFY(wb->messages.isEmpty());
         QVERIFY(Form1->MediaPlayer1->IsOpen());
-        QVERIFY(!film_Laden->isVisible());
+        QVERIFY(!filmLaden->isVisible());
     }
 
     void playbackStopsOnRequest() {

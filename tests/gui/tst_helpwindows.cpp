@@ -65,15 +65,15 @@ void CheckArranged(core::Hilfetext text) {
     QVERIFY(m->font().pixelSize() >= core::HilfetextSchrift(text) - 3);
     QCOMPARE(m->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
     const int row = core::HilfeKnopfzeile(text);
-    QCOMPARE(Find<QPushButton>(Form10, "BitBtn1")->geometry(), QRect(core::kHilfeOkLinks, row, 75, 25));
+    auto* ok = Find<QPushButton>(Form10, "BitBtn1");
+    QCOMPARE(ok->geometry(), QRect(core::kHilfeOkLinks, row, 75, 25));
     // "Motra - Hilfe" keeps its place; it may be wider than 75 to hold its caption.
     const QRect seite = Find<QPushButton>(Form10, "BitBtn2")->geometry();
     QCOMPARE(seite.topLeft(), QPoint(core::kHilfeSeitenKnopfLinks, row));
     QCOMPARE(seite.height(), 25);
     QVERIFY(seite.width() >= 75);
     // The buttons lie over the text and the text ends above them.
-    QCOMPARE(Form10->childAt(Find<QPushButton>(Form10, "BitBtn1")->geometry().center()),
-             Find<QPushButton>(Form10, "BitBtn1"));
+    QCOMPARE(Form10->childAt(ok->geometry().center()), ok);
     const int textEnd = m->y() + m->frameWidth() + int(m->document()->documentLayout()->documentSize().height());
     QVERIFY2(textEnd <= row,
              qPrintable(QStringLiteral("text %1 ends at %2, the buttons start at %3").arg(n).arg(textEnd).arg(row)));

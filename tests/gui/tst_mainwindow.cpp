@@ -64,7 +64,7 @@ private slots:
     }
 
     void startUpState() {
-        auto* film_Laden = Find<QPushButton>(Form1, "Film_Laden");
+        auto* filmLaden = Find<QPushButton>(Form1, "Film_Laden");
         QVERIFY(Form1 && Form3 && Form4 && Form5 && Form6 && Form7 && Form8 && Form9 && Form10);
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Devir3.64 ohneLog"));
         QCOMPARE(Form3->windowTitle(), QStringLiteral("Form3"));
@@ -87,8 +87,8 @@ private slots:
         QVERIFY(Find<QMenu>(Form1, "MenueDatei")->menuAction()->isEnabled());
         QVERIFY(!Find<QAction>(Form1, "MenueAnzeigeSuchgebieteObjektg")->isEnabled());
         QCOMPARE(Find<QMenu>(Form1, "MenueAnalyse")->title(), QStringLiteral("&Analyse "));
-        QVERIFY(film_Laden->isVisible() && film_Laden->isEnabled());
-        QCOMPARE(film_Laden->text(), QStringLiteral("&Film Laden"));
+        QVERIFY(filmLaden->isVisible() && filmLaden->isEnabled());
+        QCOMPARE(filmLaden->text(), QStringLiteral("&Film Laden"));
         QVERIFY(Find<QLabel>(Form1, "Image1")->isVisible());
         QCOMPARE(Find<QLabel>(Form1, "Image1")->pixmap().size(), QSize(391, 318));
         for (QWidget* hidden : {static_cast<QWidget*>(Find<QFrame>(Form1, "Panel1")),

@@ -39,9 +39,8 @@ constexpr int kW = 320, kH = 200, kFrames = 12;
 QRect kBild;  // where the overlay shows the picture, set when manual measurement starts
 
 QStringList Row(int r) {
-    return {Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(0, r),
-            Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(1, r),
-            Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(2, r)};
+    const auto* t = Find<motra::TStringGrid>(Form1, "tabelle1");
+    return {t->Cell(0, r), t->Cell(1, r), t->Cell(2, r)};
 }
 
 QStringList Texts(const char* t, const char* x, const char* y) {
