@@ -75,16 +75,6 @@ void ConnectOwnCheck(QAction* a, TForm1* form, Handler h) {
     });
 }
 
-// The full search for colour 1 over the search area of the picture; with "found
-// pixels" switched on, each pixel found is marked red in the result window.
-core::Begrenzung VollsucheFarbe1(const TForm1& f, const motra::Messung& m, const core::Bildansicht& bild) {
-    const bool rot = f.MenueAnzeigegefundenePixel->isChecked();
-    return core::Vollsuche(bild, f.Suchbereich, core::Farbfenster(core::FarbeAus(f.Suchfarbe1), f.Toleranz1),
-                           m.Videobreite, m.Videohoehe, [&](int x, int y) {
-                               if (rot) Form4->Pixel(x, y, kRot);
-                           });
-}
-
 // The two display items under the search areas menu: clicking one toggles its
 // check; the menu's own check follows, cleared only when neither item stays on.
 void SuchgebietAnzeigeUmschalten(QAction* item, const QAction* andere, QMenu* menue) {
@@ -98,6 +88,14 @@ void SuchgebietAnzeigeUmschalten(QAction* item, const QAction* andere, QMenu* me
 }
 
 }  // namespace
+
+core::Begrenzung TForm1::VollsucheFarbe1(const core::Bildansicht& bild) const {
+    const bool rot = MenueAnzeigegefundenePixel->isChecked();
+    return core::Vollsuche(bild, Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), Toleranz1),
+                           messung_.Videobreite, messung_.Videohoehe, [&](int x, int y) {
+                               if (rot) Form4->Pixel(x, y, kRot);
+                           });
+}
 
 // --- settings
 
@@ -464,7 +462,7 @@ void TForm1::EinfacheSuche1() {
         Toleranz1 = uint8_t(FarbToleranz->value());
         MediaPlayer1->SetPosition(f);
         Leerbildpruefung(true);
-        const core::Begrenzung box = VollsucheFarbe1(*this, messung_, Videobild());
+        const core::Begrenzung box = VollsucheFarbe1(Videobild());
         Fundanzeige(box.gefunden);
         Form4->update();
         Mittelpunkt1 = box.Mitte();
@@ -488,7 +486,7 @@ void TForm1::Analyse1() {
     for (int f = start; f <= start + 1; ++f) {
         MediaPlayer1->SetPosition(f);
         Leerbildpruefung(true);
-        const core::Begrenzung box = VollsucheFarbe1(*this, messung_, Videobild());
+        const core::Begrenzung box = VollsucheFarbe1(Videobild());
         Form4->update();
         vorher = Mittelpunkt1;
         Mittelpunkt1 = box.Mitte();

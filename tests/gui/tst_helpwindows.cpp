@@ -43,11 +43,14 @@ QList<QWidget*> Panels() {
             Find<QGroupBox>(Form1, "Sucheinst"), Find<QFrame>(Form1, "Panel10")};
 }
 
+// Text box n (1 ... 6) of the help window.
+QTextEdit* Memo(int n) { return Find<QTextEdit>(Form10, QStringLiteral("Memo%1").arg(n)); }
+
 // The numbers of the text boxes that are shown.
 QList<int> ShownTexts() {
     QList<int> shown;
     for (int n = 1; n <= core::kHilfetexte; ++n)
-        if (Form10->Memo(n)->isVisible()) shown << n;
+        if (Memo(n)->isVisible()) shown << n;
     return shown;
 }
 
@@ -57,7 +60,7 @@ void CheckArranged(core::Hilfetext text) {
     const int n = core::Nummer(text);
     QCOMPARE(ShownTexts(), QList<int>{n});
     QCOMPARE(Form10->Angezeigt(), text);
-    QTextEdit* m = Form10->Memo(n);
+    QTextEdit* m = Memo(n);
     QCOMPARE(m->geometry().topLeft(), QPoint(0, core::HilfetextOben(text)));
     QCOMPARE(m->width(), core::kHilfetextBreite);
     QVERIFY(m->isReadOnly());
@@ -123,7 +126,7 @@ private slots:
         QVERIFY(!Find<QPushButton>(Form10, "BitBtn1")->icon().isNull());
         QCOMPARE(Find<QPushButton>(Form10, "BitBtn2")->text(), QStringLiteral("Motra - Hilfe"));
         for (int n = 1; n <= core::kHilfetexte; ++n) {
-            const QString t = Form10->Memo(n)->toPlainText();
+            const QString t = Memo(n)->toPlainText();
             QVERIFY2(t.contains(QStringLiteral("MOTRA")) || n == 3, qPrintable(QString::number(n)));
             QVERIFY(t.size() > 200);
         }
