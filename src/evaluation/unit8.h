@@ -63,8 +63,6 @@ public:
     // Room for a value's text in a 64-pixel cell of the derived tables (the cell's
     // margins and grid line taken off).
     static constexpr int kZellenbreite = 56;
-    // What a cell or a header section takes beside its text (a 64-pixel cell holds 56).
-    static constexpr int kZellenrand = 64 - kZellenbreite;
 
     // --- what the program connects to the workbench's requests
     // Opens on the measurement: from the main window's "Auswertung" (source
@@ -97,6 +95,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;    // runs FormClose, then hides
 
 private:
+    // What a cell or a header section takes beside its text (a 64-pixel cell holds 56).
+    static constexpr int kZellenrand = 64 - kZellenbreite;
+
     // --- creation, opening and painting
     void FormCreate();
     // Enables the acceleration diagrams from four measured rows on and applies the
