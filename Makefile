@@ -25,8 +25,9 @@ bench: build
 	$(BUILD)/bench/eval_bench
 	$(BUILD)/bench/analysis_bench
 
-# The data-table reader under libFuzzer with AddressSanitizer and UBSan (the test run
-# does the same for 30 s); skipped with a message when clang's fuzzer runtime is missing.
+# The data-table and presets-file readers under libFuzzer with AddressSanitizer and UBSan
+# (the test run does the same for 30 s); skipped with a message when clang's fuzzer
+# runtime is missing.
 fuzz: deps
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS) $(BUILD)/fuzz || [ $$? -eq 77 ]
 

@@ -5,7 +5,7 @@
 //
 //   plain loop   read, decode with the player's decoder threads, convert every
 //                frame to RGB32 as the player converts it, nothing else
-//   analysis     the main window's "Filmanalyse" handler, offscreen, slow-down 0,
+//   analysis     the main window's "Filmanalyse" button, offscreen, slow-down 0,
 //                found pixels shown: strategy "Einfach" with the second search off
 //                and on, and the strategy a run starts with, "Position vorherbest."
 //   full search  core's full search over the whole picture, no window
@@ -25,7 +25,9 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <algorithm>
@@ -35,18 +37,20 @@ extern "C" {
 #include <thread>
 #include <vector>
 
+#include "app/windows.h"
 #include "core/search.h"
+#include "findnamed.h"
 #include "fixtures/fixturefilm.h"
 #include "motraresources.h"
 #include "platform/filmdecoder.h"
 #include "platform/messages.h"
 #include "platform/sound.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 
 namespace {
 
+using motra::guitest::Find;
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
@@ -102,20 +106,23 @@ constexpr const char* kRunNames[] = {"analysis, Einfach", "analysis, Einfach, se
 
 // One "Filmanalyse" over the whole film; returns the rows written and the time.
 std::pair<int, double> Analysis(Run run) {
-    (run == Run::Vorherbestimmt ? Form1->RadioGroup2Vorherbest : Form1->RadioGroup2Einfach)->setChecked(true);
-    Form1->CheckBox10->setChecked(run == Run::EinfachSecondSearch);
-    Form1->CheckBox10Click();
+    Find<QRadioButton>(Form1, run == Run::Vorherbestimmt ? "RadioGroup2Vorherbest" : "RadioGroup2Einfach")
+        ->setChecked(true);
+    auto* zweitsuche = Find<QCheckBox>(Form1, "CheckBox10");
+    if (zweitsuche->isChecked() != (run == Run::EinfachSecondSearch)) zweitsuche->click();
     Form1->ScrollBar3->setValue(Form1->MediaPlayer1->Length());
+    auto* filmanalyse = Find<QPushButton>(Form1, "FilmAnalyseBtn");
     const auto t0 = Clock::now();
-    Form1->FilmAnalyseBtnClick();
+    filmanalyse->click();
     const double s = Seconds(t0, Clock::now());
-    return {Form1->tabelle1->RowCount() - 1, s};
+    return {Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount() - 1, s};
 }
 
 int RowsWithTheObject() {
+    const auto* t = Find<motra::TStringGrid>(Form1, "tabelle1");
     int found = 0;
-    for (int r = 1; r < Form1->tabelle1->RowCount(); ++r)
-        if (!Form1->tabelle1->Cell(1, r).isEmpty()) ++found;
+    for (int r = 1; r < t->RowCount(); ++r)
+        if (!t->Cell(1, r).isEmpty()) ++found;
     return found;
 }
 
@@ -216,11 +223,8 @@ int main(int argc, char** argv) {
     for (const BenchFilm& film : films) {
         const motra::fixtures::FixtureSpec& spec = film.spec;
         chosen = QString::fromStdString(spec.path);
-        if (Form1->Filmname.isEmpty())
-            Form1->Film_LadenClick();
-        else
-            Form1->MenueFilmladen1Click();
-        Form1->AutomatischBtnClick();
+        Find<QAction>(Form1, "MenueFilmladen1")->trigger();
+        Find<QPushButton>(Form1, "AutomatischBtn")->click();
         Form1->Klickfarbe1 = motra::core::Farbwert({spec.r, spec.g, spec.b});
         Form1->Suchfarbe1 = Form1->Klickfarbe1;
         Form1->Farbanzeige1();

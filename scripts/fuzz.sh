@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the data-table fuzz target with clang's libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs it for the given number of seconds from the
-# seed tables in tests/fuzz/seeds. Exits 77 (a skip to ctest) when clang or its
-# fuzzer runtime is not installed; any finding fails with the input kept in OUT.
+# Builds the fuzz targets of the program's two file readers (the data table and the
+# presets file) with clang's libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer,
+# and runs both at once for the given number of seconds, each from its seeds in
+# tests/fuzz/seeds-<target>. Exits 77 (a skip to ctest) when clang or its fuzzer
+# runtime is not installed; any finding fails with the input kept in OUT.
 #   scripts/fuzz.sh [SECONDS] [OUT]
 set -euo pipefail
 RUN_SECONDS=${1:-60}
@@ -16,7 +17,7 @@ if ! command -v "$CXX" >/dev/null 2>&1; then
   echo "fuzz: skipped, $CXX is not installed (scripts/install-deps.sh installs it)"
   exit 77
 fi
-mkdir -p "$OUT/corpus"
+mkdir -p "$OUT"
 probe="$OUT/probe.cpp"
 printf '#include <cstddef>\n#include <cstdint>\nextern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }\n' >"$probe"
 if ! "$CXX" "${FLAGS[@]}" "$probe" -o "$OUT/probe" >/dev/null 2>&1; then
@@ -24,13 +25,36 @@ if ! "$CXX" "${FLAGS[@]}" "$probe" -o "$OUT/probe" >/dev/null 2>&1; then
   exit 77
 fi
 
-"$CXX" "${FLAGS[@]}" -Wall -Wextra -Wpedantic \
-  "$ROOT/tests/fuzz/fuzz_datatable.cpp" "$ROOT/src/core/tableformat.cpp" "$ROOT/src/core/numbertext.cpp" \
-  -o "$OUT/fuzz_datatable"
+# build TARGET SOURCES...: tests/fuzz/fuzz_TARGET.cpp with the core sources it reads.
+build() {
+  local target=$1
+  shift
+  "$CXX" "${FLAGS[@]}" -Wall -Wextra -Wpedantic "$ROOT/tests/fuzz/fuzz_$target.cpp" "${@/#/$ROOT/}" \
+    -o "$OUT/fuzz_$target"
+}
+build datatable src/core/tableformat.cpp src/core/numbertext.cpp
+build presets src/core/presets.cpp
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# New finds go into OUT/corpus; the seeds in the repository are only read.
-exec "$OUT/fuzz_datatable" -max_total_time="$RUN_SECONDS" -max_len=65536 -timeout=10 \
-  -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$OUT/" \
-  "$OUT/corpus" "$ROOT/tests/fuzz/seeds"
+# New finds go into OUT/corpus-TARGET; the seeds in the repository are only read.
+run() {
+  local target=$1
+  mkdir -p "$OUT/corpus-$target"
+  "$OUT/fuzz_$target" -max_total_time="$RUN_SECONDS" -max_len=65536 -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$OUT/$target-" \
+    "$OUT/corpus-$target" "$ROOT/tests/fuzz/seeds-$target" >"$OUT/fuzz_$target.log" 2>&1
+}
+
+status=0
+run datatable &
+datatable=$!
+run presets &
+presets=$!
+wait "$datatable" || status=1
+wait "$presets" || status=1
+for target in datatable presets; do
+  echo "== fuzz_$target"
+  if [ "$status" -ne 0 ]; then cat "$OUT/fuzz_$target.log"; else grep -E '^(stat::|Done)' "$OUT/fuzz_$target.log" || true; fi
+done
+exit "$status"

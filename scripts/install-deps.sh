@@ -5,8 +5,8 @@ set -euo pipefail
 PACKAGES=(cmake g++ make pkg-config libgtest-dev qt6-base-dev libqt6opengl6-dev
   qt6-multimedia-dev libqcustomplot-dev libavformat-dev libavcodec-dev libswscale-dev
   libavutil-dev libxcb1-dev libjpeg62-turbo-dev libxlsxwriter-dev xvfb xauth fonts-dejavu-core
-  xdotool x11-utils imagemagick qt6-translations-l10n libx11-dev libxtst-dev
-  clang libclang-rt-dev zlib1g-dev)
+  xdotool x11-utils imagemagick qt6-translations-l10n libx11-dev libxtst-dev libxfixes-dev openbox
+  clang libclang-rt-dev zlib1g-dev xdg-utils)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,10 +1,10 @@
 // Motra: measures the motion of one object filmed on video.
 #include <QApplication>
 
+#include "app/windows.h"
 #include "motraresources.h"
 #include "platform/qttexts.h"
 #include "platform/sound.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 
 int main(int argc, char** argv) {

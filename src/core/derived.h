@@ -17,6 +17,15 @@
 
 namespace motra::core {
 
+// The table level the presets words choose: which derived tables the evaluation shows
+// and puts into a workbook. Each level adds to the one above it; the numbers are the
+// levels as the presets count them.
+enum class Tabellenstufe {
+    Beschleunigungen = 0,   // "a-tabelle": also the accelerations
+    Geschwindigkeiten = 1,  // "v-tabelle": also the velocities
+    Positionen = 2,         // "txys-tabelle", the default: t, x, y and s only
+};
+
 enum class Einheit { Pixel, Meter };
 
 // Pixels when the measurement table's y header contains "Pixel" (as written, anywhere);

@@ -28,12 +28,11 @@ const Zeitdiagrammregel kZeitRegeln[] = {
 const Phasenregel kPhasenRegeln[] = {
     {"v_x /(m/s)", "v_x /(Pixel/s)", "x / m", "x / Pixel", 1, Q::Position, 2, Q::Geschwindigkeit, 2, 1},
     {"v_y /(m/s)", "v_y /(Pixel/s)", "y / m", "y / Pixel", 1, Q::Position, 3, Q::Geschwindigkeit, 3, 1},
-    {"a /(m/s^2)", "a /(Pixel/s^2)", "v /(m/s)", "v /(Pixel/s)", 2, Q::Geschwindigkeit, 1,
-     Q::Beschleunigung, 1, 0},
-    {"a_x /(m/s^2)", "a_x /(Pixel/s^2)", "v_x /(m/s)", "v_x /(Pixel/s)", 2, Q::Geschwindigkeit, 2,
-     Q::Beschleunigung, 2, 0},
-    {"a_y /(m/s^2)", "a_y /(Pixel/s^2)", "v_y /(m/s)", "v_y /(Pixel/s)", 2, Q::Geschwindigkeit, 3,
-     Q::Beschleunigung, 3, 0},
+    {"a /(m/s^2)", "a /(Pixel/s^2)", "v /(m/s)", "v /(Pixel/s)", 2, Q::Geschwindigkeit, 1, Q::Beschleunigung, 1, 0},
+    {"a_x /(m/s^2)", "a_x /(Pixel/s^2)", "v_x /(m/s)", "v_x /(Pixel/s)", 2, Q::Geschwindigkeit, 2, Q::Beschleunigung, 2,
+     0},
+    {"a_y /(m/s^2)", "a_y /(Pixel/s^2)", "v_y /(m/s)", "v_y /(Pixel/s)", 2, Q::Geschwindigkeit, 3, Q::Beschleunigung, 3,
+     0},
 };
 
 }  // namespace
@@ -41,8 +40,7 @@ const Phasenregel kPhasenRegeln[] = {
 const Zeitdiagrammregel& RegelFuer(Zeitdiagramm d) { return kZeitRegeln[static_cast<int>(d)]; }
 const Phasenregel& RegelFuer(Phasendiagramm d) { return kPhasenRegeln[static_cast<int>(d)]; }
 
-std::vector<XY> Diagrammpunkte(const TextTable& t, int ersteZeile, int testSpalte, int xSpalte,
-                               int ySpalte) {
+std::vector<XY> Diagrammpunkte(const TextTable& t, int ersteZeile, int testSpalte, int xSpalte, int ySpalte) {
     std::vector<XY> out;
     for (int r = ersteZeile; r < t.Rows(); ++r) {
         if (t.Filled(testSpalte, r)) out.push_back({t.Value(xSpalte, r), t.Value(ySpalte, r)});
@@ -57,6 +55,8 @@ std::vector<XY> Diagrammpunkte(const TextTable& t, const Zeitdiagrammregel& r) {
 std::vector<XY> XyPunkte(const TextTable& pos) { return Diagrammpunkte(pos, 1, 2, 2, 3); }
 
 bool XyInPixeln(const std::string& yHeader) { return yHeader == "y/(Pixel)" || yHeader == "Y1 /Pixel"; }
+
+bool PositionstabelleInPixeln(const std::string& xHeader) { return xHeader == "x /Pixel"; }
 
 bool Achsenskala::SetzeMinimum(double v) {
     if (v > maximum) return false;
@@ -124,8 +124,7 @@ std::vector<XY> Trendlinie(const TextTable& t, int spalte, int n) {
     return out;
 }
 
-std::vector<XY> Phasenpunkte(const TextTable& pos, const TextTable& vel, const TextTable& acc,
-                             const Phasenregel& r) {
+std::vector<XY> Phasenpunkte(const TextTable& pos, const TextTable& vel, const TextTable& acc, const Phasenregel& r) {
     auto tab = [&](Quelltabelle q) -> const TextTable& {
         return q == Q::Position ? pos : q == Q::Geschwindigkeit ? vel : acc;
     };

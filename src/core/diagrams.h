@@ -23,21 +23,20 @@ enum class Zeitdiagramm { st, xt, yt, vt, vxt, vyt, at, axt, ayt };
 
 struct Zeitdiagrammregel {
     Quelltabelle tabelle;
-    int ersteZeile;     // rows from here to the last
-    int testSpalte;     // a row is plotted when this cell is not empty
+    int ersteZeile;  // rows from here to the last
+    int testSpalte;  // a row is plotted when this cell is not empty
     int xSpalte;
     int ySpalte;
     const char* linksPixel;  // left-axis title in pixels
     const char* linksMeter;
-    const char* unten;       // bottom-axis title
-    bool trendlinie;  // velocity and acceleration: smoothing controls and the trend line;
-                      // positions: strength 1 and a plain joining line
+    const char* unten;  // bottom-axis title
+    bool trendlinie;    // velocity and acceleration: smoothing controls and the trend line;
+                        // positions: strength 1 and a plain joining line
 };
 const Zeitdiagrammregel& RegelFuer(Zeitdiagramm d);
 
 // The points of a diagram from its source table.
-std::vector<XY> Diagrammpunkte(const TextTable& t, int ersteZeile, int testSpalte, int xSpalte,
-                               int ySpalte);
+std::vector<XY> Diagrammpunkte(const TextTable& t, int ersteZeile, int testSpalte, int xSpalte, int ySpalte);
 std::vector<XY> Diagrammpunkte(const TextTable& t, const Zeitdiagrammregel& r);
 
 // The x-y plot's points: (x, y) of every row of the position table with a filled x.
@@ -46,6 +45,12 @@ std::vector<XY> XyPunkte(const TextTable& pos);
 // x-y titles: pixels only when the measurement table's y header is exactly
 // "y/(Pixel)" or "Y1 /Pixel".
 bool XyInPixeln(const std::string& yHeader);
+
+// The titles of the time diagrams and of the phase-space plots: pixels exactly when the
+// position table's x header is "x /Pixel". That header follows the unit of the table
+// evaluated (the measurement or an opened file), as the export's unit word does, so a
+// title never contradicts the data it stands over.
+bool PositionstabelleInPixeln(const std::string& xHeader);
 
 // An axis' scale as the chart holds it. A minimum above the maximum, or a maximum
 // below the minimum, is refused (false) and changes nothing.
@@ -106,7 +111,6 @@ struct Phasenregel {
     int yVersatz;
 };
 const Phasenregel& RegelFuer(Phasendiagramm d);
-std::vector<XY> Phasenpunkte(const TextTable& pos, const TextTable& vel, const TextTable& acc,
-                             const Phasenregel& r);
+std::vector<XY> Phasenpunkte(const TextTable& pos, const TextTable& vel, const TextTable& acc, const Phasenregel& r);
 
 }  // namespace motra::core

@@ -1,7 +1,11 @@
 #pragma once
 // Rules of loading a film: which names are taken, the size the picture is analysed at,
-// the video window's size and the texts shown about the film.
+// the video window's size, how its windows show the picture on the screen, and the
+// texts shown about the film.
 #include <string>
+
+#include "core/manual.h"
+#include "core/measurement.h"
 
 namespace motra::core {
 
@@ -34,6 +38,52 @@ Size VideoWindowSize(int videobreite, int videohoehe);
 // Where the video window stands: this far right of and below the main window's corner.
 inline constexpr int kVideoWindowOffsetX = 5;
 inline constexpr int kVideoWindowOffsetY = 50;
+// Where the result window stands on the screen while an analysis shows it.
+inline constexpr int kResultWindowLeft = 381;
+inline constexpr int kResultWindowTop = 50;
+
+// --- how a window shows the picture
+//
+// A window shows the analysed picture at one scale for both axes, centred, never
+// larger than the picture: along each axis 'length' window pixels from 'start' show
+// 'pictureLength' picture pixels. Positions, search areas and the calibration stay in
+// picture pixels, so every click is taken back to the picture pixel shown under it.
+
+// The picture pixel drawn at window pixel 'shown' (nearest neighbour: multiplied first,
+// the remainder dropped towards minus infinity). Before the picture it is negative,
+// after it pictureLength or more.
+int PictureFromShown(int shown, int start, int length, int pictureLength);
+// The first window pixel at or after which picture pixel 'picture' is shown; the
+// pixels up to ShownFromPicture(picture + 1) show it (none when the two are equal).
+int ShownFromPicture(int picture, int start, int length, int pictureLength);
+// The picture pixel under the window point p of a picture of pictureW x pictureH shown
+// in 'shown' (outside the picture when p lies on the border around it).
+Point PictureFromShown(Point p, const Rechteck& shown, int pictureW, int pictureH);
+
+// The picture's own size when it fits into maxW x maxH, else the largest size of its
+// aspect ratio that does (at least 1 x 1).
+Size FitSize(int w, int h, int maxW, int maxH);
+
+// While an analysis or a calibration runs, the video window (its top-left corner at
+// 'video') and the result window (at 'result') show the analysed picture of w x h, one
+// size for both. 'screen' is the screen's available area; 'actionPanelTop' the screen
+// row where the main window's action panel ("Kalibrierung", "Filmanalyse",
+// "Auswertung") begins. The picture keeps its own size when both windows then lie
+// inside the screen with a strip of kRunControlsStrip rows left below them for
+// "Abbrechen" and the found indicator. Otherwise both windows show it at the largest
+// size of its aspect ratio with which they also end above the action panel, so that
+// after the run the result window, which stays in front, leaves "Auswertung" free
+// (unless that would leave them fewer than kRunMinHeight rows).
+Size RunPictureSize(int w, int h, Point video, Point result, const Bereich& screen, int actionPanelTop);
+inline constexpr int kRunControlsGap = 4;
+inline constexpr int kRunControlsStrip = 40;
+inline constexpr int kRunMinHeight = 100;
+
+// Where "Abbrechen" and the found indicator (together 'controls', in screen pixels)
+// stand during a run: where they are, unless the video or the result window covers
+// them; then with their left edge at 'left', kRunControlsGap rows below the lower of
+// the two windows. The result is the new top-left corner.
+Point RunControlsPlace(const Bereich& controls, const Bereich& video, const Bereich& result, int left);
 
 // The most positions a film may have. The position bar draws a tick at every
 // frame, about a third of a microsecond each, and is drawn again at every frame a

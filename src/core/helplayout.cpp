@@ -1,5 +1,7 @@
 #include "core/helplayout.h"
 
+#include <algorithm>
+
 namespace motra::core {
 
 int HilfetextOben(Hilfetext text) { return text == Hilfetext::Filmsteuerung ? 78 : 0; }
@@ -19,6 +21,11 @@ int HilfeKnopfzeile(Hilfetext text) {
 
 int HilfetextSchrift(Hilfetext text) {
     return text == Hilfetext::Sucheinstellungen ? kSuchhilfeSchrift : kHilfetextSchrift;
+}
+
+int HilfeKnopfBreite(int left, int captionWidth) {
+    const int wanted = std::max(kHilfeKnopfBreite, captionWidth + 2 * kHilfeKnopfRand);
+    return std::min(wanted, kHilfeClientBreite - left);
 }
 
 }  // namespace motra::core

@@ -44,6 +44,13 @@ inline constexpr int kHilfeOkLinks = 208;           // "OK"
 inline constexpr int kHilfeSeitenKnopfLinks = 296;  // "Motra - Hilfe"
 inline constexpr int kHilfeKnopfBreite = 75;
 inline constexpr int kHilfeKnopfHoehe = 25;
+// The least room between a button's caption and each of its side edges.
+inline constexpr int kHilfeKnopfRand = 8;
+
+// Width of the button standing at x = left whose caption is captionWidth pixels
+// wide: the standard width, or wider to the right (the left edge stays) so the
+// caption keeps kHilfeKnopfRand free on both sides; never past the window's edge.
+int HilfeKnopfBreite(int left, int captionWidth);
 
 // The top of a text box: 78 for the film control text, just below the
 // picture, 0 for the others, which cover it; 0 for Keiner.

@@ -1,16 +1,36 @@
 #include "core/numbertext.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
-#include <vector>
 
 namespace motra::core {
 
 namespace {
 
-constexpr size_t kSignificantDigits = 18;
+constexpr int kSignificantDigits = 18;
 constexpr int kExactDigits = 780;
+
+// How many digits after the first show the exact decimal expansion of `magnitude` in
+// full, so that to_chars need not write hundreds of trailing zeros. A double is
+// m * 2^-k with m odd: k digits after the point when k > 0, an integer otherwise; the
+// integer part has at most e2 * log10(2) + 1 digits. At least 18, at most kExactDigits.
+int ExactPrecision(double magnitude) {
+    int e2 = 0;
+    const double fraction = std::frexp(magnitude, &e2);  // magnitude = fraction * 2^e2
+    auto m = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    int k = 53 - e2;
+    while (k > 0 && m != 0 && (m & 1u) == 0) {
+        m >>= 1;
+        --k;
+    }
+    const int integerDigits = e2 > 0 ? e2 * 30103 / 100000 + 1 : 0;
+    const int needed = integerDigits + (k > 0 ? k : 0);
+    return std::clamp(needed, kSignificantDigits, kExactDigits);
+}
 
 }  // namespace
 
@@ -26,90 +46,88 @@ std::string FormatFixed(double value, int decimals) {
 
     // The exact decimal expansion of the double ("d.ddd...e±x"; no double needs more
     // than 767 significant digits), then rounded half away from zero to 18 of them.
+    // Only the first 18 digits and the one after them decide that.
     char buf[800];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                                   kExactDigits);
-    std::string digits;
-    const char* p = buf;
-    for (; p != res.ptr && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            digits.push_back(*p);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, ExactPrecision(magnitude));
+    const char* const e = std::find(buf, res.ptr, 'e');
+    std::array<char, kSignificantDigits + 1> digits{};
+    int count = 0;
+    for (const char* p = buf; p != e && count <= kSignificantDigits; ++p) {
+        if (*p != '.') {
+            digits[static_cast<size_t>(count++)] = *p;
         }
     }
     int exponent = 0;
-    if (p != res.ptr) {
-        const char* e = p + 1;
-        if (e != res.ptr && *e == '+') {
-            ++e;  // from_chars takes a "-" but no "+"
+    if (e != res.ptr) {
+        const char* x = e + 1;
+        if (x != res.ptr && *x == '+') {
+            ++x;  // from_chars takes a "-" but no "+"
         }
-        std::from_chars(e, res.ptr, exponent);
+        std::from_chars(x, res.ptr, exponent);
     }
-    if (digits.size() > kSignificantDigits) {
+    if (count > kSignificantDigits) {
         const bool up = digits[kSignificantDigits] >= '5';
-        digits.resize(kSignificantDigits);
+        count = kSignificantDigits;
         if (up) {
-            int i = static_cast<int>(kSignificantDigits) - 1;
+            int i = kSignificantDigits - 1;
             for (; i >= 0 && digits[static_cast<size_t>(i)] == '9'; --i) {
                 digits[static_cast<size_t>(i)] = '0';
             }
             if (i >= 0) {
                 ++digits[static_cast<size_t>(i)];
             } else {
-                digits.insert(digits.begin(), '1');
-                digits.pop_back();
+                digits[0] = '1';  // 999...9 became 1000...0, one power of ten higher
                 ++exponent;
             }
         }
     }
 
     // Digit of the power of ten `power` (1 = tens, 0 = units, -1 = tenths ...).
-    auto digitAt = [&](int power) -> int {
+    auto digitAt = [&](int power) -> char {
         const int index = exponent - power;
-        if (index < 0 || index >= static_cast<int>(digits.size())) {
-            return 0;
+        if (index < 0 || index >= count) {
+            return '0';
         }
-        return digits[static_cast<size_t>(index)] - '0';
+        return digits[static_cast<size_t>(index)];
     };
 
     // Kept digits from the highest integer power down to 10^-decimals.
     const int high = exponent > 0 ? exponent : 0;
-    std::vector<int> kept;
-    kept.reserve(static_cast<size_t>(high + decimals + 2));
+    std::string kept;
+    kept.reserve(static_cast<size_t>(high) + static_cast<size_t>(decimals) + 2);
     for (int power = high; power >= -decimals; --power) {
         kept.push_back(digitAt(power));
     }
-    if (digitAt(-decimals - 1) >= 5) {
+    if (digitAt(-decimals - 1) >= '5') {
         int i = static_cast<int>(kept.size()) - 1;
         for (; i >= 0; --i) {
-            if (kept[static_cast<size_t>(i)] == 9) {
-                kept[static_cast<size_t>(i)] = 0;
+            if (kept[static_cast<size_t>(i)] == '9') {
+                kept[static_cast<size_t>(i)] = '0';
             } else {
                 ++kept[static_cast<size_t>(i)];
                 break;
             }
         }
         if (i < 0) {
-            kept.insert(kept.begin(), 1);
+            kept.insert(kept.begin(), '1');
         }
     }
 
     const size_t integerCount = kept.size() - static_cast<size_t>(decimals);
+    size_t first = 0;
+    while (first + 1 < integerCount && kept[first] == '0') {
+        ++first;  // no leading zeros, but at least one integer digit
+    }
     std::string out;
+    out.reserve(kept.size() + 2);
     if (negative) {
         out.push_back('-');
     }
-    size_t first = 0;
-    while (first + 1 < integerCount && kept[first] == 0) {
-        ++first;  // no leading zeros, but at least one integer digit
-    }
-    for (size_t i = first; i < integerCount; ++i) {
-        out.push_back(static_cast<char>('0' + kept[i]));
-    }
+    out.append(kept, first, integerCount - first);
     if (decimals > 0) {
         out.push_back('.');
-        for (size_t i = integerCount; i < kept.size(); ++i) {
-            out.push_back(static_cast<char>('0' + kept[i]));
-        }
+        out.append(kept, integerCount, std::string::npos);
     }
     return out;
 }
@@ -128,9 +146,7 @@ std::string Nullenweg(const std::string& s) {
     return r;
 }
 
-std::string ZahlText(double value, int decimals) {
-    return Nullenweg(FormatFixed(value, decimals));
-}
+std::string ZahlText(double value, int decimals) { return Nullenweg(FormatFixed(value, decimals)); }
 
 double ReadNumber(std::string_view text) {
     size_t i = 0;

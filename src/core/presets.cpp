@@ -43,11 +43,11 @@ std::string_view PresetWord(PresetAction action) {
     return {};
 }
 
-std::optional<int> PresetTableLevel(PresetAction action) {
+std::optional<Tabellenstufe> PresetTableLevel(PresetAction action) {
     switch (action) {
-        case PresetAction::TableLevel2: return 2;
-        case PresetAction::TableLevel1: return 1;
-        case PresetAction::TableLevel0: return 0;
+        case PresetAction::TableLevel2: return Tabellenstufe::Positionen;
+        case PresetAction::TableLevel1: return Tabellenstufe::Geschwindigkeiten;
+        case PresetAction::TableLevel0: return Tabellenstufe::Beschleunigungen;
         default: return std::nullopt;
     }
 }

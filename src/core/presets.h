@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/derived.h"
+
 namespace motra::core {
 
 // The name of the presets file, looked for in the current directory.
@@ -47,7 +49,7 @@ PresetAction PresetWordAction(std::string_view word);
 std::string_view PresetWord(PresetAction action);
 
 // The table level a table-level action sets; nothing for the other actions.
-std::optional<int> PresetTableLevel(PresetAction action);
+std::optional<Tabellenstufe> PresetTableLevel(PresetAction action);
 
 // A command-line argument as it is applied: A to Z lowered, every other byte kept.
 std::string LowerLettersAtoZ(std::string_view text);

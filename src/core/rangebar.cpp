@@ -1,6 +1,6 @@
-#include <algorithm>
 #include "core/rangebar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace motra::core {
@@ -31,37 +31,21 @@ int FrameFromMarker(int left, int base, int W, int L) {
 
 }  // namespace
 
-int StartMarkerLeftForFrame(int S, int W, int L) {
-    return kStartMarkerBase + ScaledPixels(S, W, L);
-}
+int StartMarkerLeftForFrame(int S, int W, int L) { return kStartMarkerBase + ScaledPixels(S, W, L); }
 
-int RangeBarLeftForFrame(int S, int W, int L) {
-    return kRangeBarBase + ScaledPixels(S, W, L);
-}
+int RangeBarLeftForFrame(int S, int W, int L) { return kRangeBarBase + ScaledPixels(S, W, L); }
 
-int RangeBarWidth(int S, int E, int W, int L) {
-    return ScaledPixels(static_cast<long long>(E) - S, W, L);
-}
+int RangeBarWidth(int S, int E, int W, int L) { return ScaledPixels(static_cast<long long>(E) - S, W, L); }
 
-int EndMarkerLeftForFrame(int E, int W, int L) {
-    return kEndMarkerBase + ScaledPixels(E, W, L);
-}
+int EndMarkerLeftForFrame(int E, int W, int L) { return kEndMarkerBase + ScaledPixels(E, W, L); }
 
-int StartMarkerLeftAfterDrop(int rangeBarLeft) {
-    return rangeBarLeft - 3;
-}
+int StartMarkerLeftAfterDrop(int rangeBarLeft) { return rangeBarLeft - 3; }
 
-int EndMarkerLeftAfterDrop(int rangeBarLeft, int rangeBarWidth) {
-    return rangeBarLeft + rangeBarWidth - 5;
-}
+int EndMarkerLeftAfterDrop(int rangeBarLeft, int rangeBarWidth) { return rangeBarLeft + rangeBarWidth - 5; }
 
-int FrameFromStartMarker(int left, int W, int L) {
-    return FrameFromMarker(left, kStartMarkerBase, W, L);
-}
+int FrameFromStartMarker(int left, int W, int L) { return FrameFromMarker(left, kStartMarkerBase, W, L); }
 
-int FrameFromEndMarker(int left, int W, int L) {
-    return FrameFromMarker(left, kEndMarkerBase, W, L);
-}
+int FrameFromEndMarker(int left, int W, int L) { return FrameFromMarker(left, kEndMarkerBase, W, L); }
 
 DragVerdict StartMarkerCandidate(int candidate, int E, int W, int L) {
     if (candidate < kStartMarkerBase) {
@@ -73,12 +57,9 @@ DragVerdict StartMarkerCandidate(int candidate, int E, int W, int L) {
     return DragVerdict::Accept;
 }
 
-int StartMarkerMin() {
-    return kStartMarkerBase;
-}
+int StartMarkerMin() { return kStartMarkerBase; }
 
-DragVerdict EndMarkerCandidate(int candidate, int startMarkerLeft, int W, int L,
-                               bool upperBoundFirst) {
+DragVerdict EndMarkerCandidate(int candidate, int startMarkerLeft, int W, int L, bool upperBoundFirst) {
     const int lower = startMarkerLeft + ScaledPixels(1, W, L);
     const int upper = EndMarkerMax(W);
     if (upperBoundFirst) {
@@ -99,18 +80,19 @@ DragVerdict EndMarkerCandidate(int candidate, int startMarkerLeft, int W, int L,
     return DragVerdict::Accept;
 }
 
-int EndMarkerMax(int W) {
-    return W + kEndMarkerBase;
-}
-
-int PlaybackPauseMs(int frameRate) {
-    const int rate = frameRate < 1 ? 1 : frameRate;
-    return 375 / rate;
-}
+int EndMarkerMax(int W) { return W + kEndMarkerBase; }
 
 int SteppedFrameRate(int value, int delta) {
     const long long v = static_cast<long long>(value) + delta;
     return static_cast<int>(std::clamp<long long>(v, kFrameRateMin, kFrameRateMax));
+}
+
+int FrameRateForFilm(double filmRate) {
+    if (!std::isfinite(filmRate) || filmRate <= 0.0) return kDefaultFrameRate;
+    const double whole = std::round(filmRate);
+    if (whole < kFrameRateMin) return kFrameRateMin;
+    if (whole > kFrameRateMax) return kFrameRateMax;
+    return static_cast<int>(whole);
 }
 
 int FrameRateFromText(const std::string& text) {
@@ -146,16 +128,10 @@ int FrameRateFromText(const std::string& text) {
     return value > 999 ? 999 : static_cast<int>(value);
 }
 
-std::string RangeLabel(int S, int E) {
-    return std::to_string(S) + "-" + std::to_string(E);
-}
+std::string RangeLabel(int S, int E) { return std::to_string(S) + "-" + std::to_string(E); }
 
-bool StartFrameAllowed(int P, int E) {
-    return P <= E - 1;
-}
+bool StartFrameAllowed(int P, int E) { return P <= E - 1; }
 
-bool EndFrameAllowed(int P, int S) {
-    return P >= S + 1;
-}
+bool EndFrameAllowed(int P, int S) { return P >= S + 1; }
 
 }  // namespace motra::core

@@ -22,7 +22,7 @@ int EndMarkerLeftForFrame(int E, int W, int L);    // 35 + Trunc(E * W / L)
 
 // Where a marker snaps to when its drag ends: the frame actually chosen, not the pixel
 // the mouse left it on.
-int StartMarkerLeftAfterDrop(int rangeBarLeft);                 // bar left - 3
+int StartMarkerLeftAfterDrop(int rangeBarLeft);                   // bar left - 3
 int EndMarkerLeftAfterDrop(int rangeBarLeft, int rangeBarWidth);  // bar right end - 5
 
 // The frame a marker's left edge stands for: f = (left - base) / (W / L), the scale taken
@@ -46,13 +46,8 @@ int StartMarkerMin();  // 37
 // The marker's own drag-over handler tests the lower bound first, the panel, the range
 // bar and the position bar test the upper bound first. The upper bound is the same
 // whole number everywhere, so a marker dragged fully right stands for frame L.
-DragVerdict EndMarkerCandidate(int candidate, int startMarkerLeft, int W, int L,
-                               bool upperBoundFirst);
+DragVerdict EndMarkerCandidate(int candidate, int startMarkerLeft, int W, int L, bool upperBoundFirst);
 int EndMarkerMax(int W);  // W + 35
-
-// Pause between two frames of the stretch playback: Trunc(375 / rate) ms, a rate below
-// 1 counting as 1 (25 -> 15, 30 -> 12, 1 -> 375, from 376 up -> 0).
-int PlaybackPauseMs(int frameRate);
 
 // The frame rate field's value as its readers use it, always within 1 .. 999: the text
 // (surrounding blanks ignored) read as a whole number with an optional sign; a text that
@@ -62,9 +57,14 @@ int FrameRateFromText(const std::string& text);
 
 // The frame rate field's arrow buttons and Up/Down keys: one step, kept within 1 .. 999.
 inline constexpr int kFrameRateMin = 1;
-inline constexpr int kDefaultFrameRate = 25;  // in the layout and after every film load
+inline constexpr int kDefaultFrameRate = 25;  // in the layout, and for a film that names no rate
 inline constexpr int kFrameRateMax = 999;
 int SteppedFrameRate(int value, int delta);
+
+// The frame rate field after a film is loaded: the film's own rate (frames per second,
+// as the player reports it) rounded to a whole number and kept within 1 .. 999; 25 when
+// the film names no usable rate (none, 0, negative or not a number).
+int FrameRateForFilm(double filmRate);
 
 // The analysed range label: S "-" E, e.g. "0-500".
 std::string RangeLabel(int S, int E);

@@ -1,17 +1,11 @@
 #include "core/searchrect.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <utility>
 
+#include "core/filmrules.h"
+
 namespace motra::core {
-namespace {
-
-// Truncating division like the older program's div; the product cannot overflow.
-int Scaled(int v, int size, int reduced) {
-    return static_cast<int>(static_cast<int64_t>(size) * v / reduced);
-}
-
-}  // namespace
 
 Bereich RahmenOrdnen(Bereich r) {
     if (r.Links > r.Rechts) std::swap(r.Links, r.Rechts);
@@ -21,9 +15,10 @@ Bereich RahmenOrdnen(Bereich r) {
 
 bool AnzeigeReduziert(int anzeigehoehe) { return anzeigehoehe > kReduzierteHoehe; }
 
-Bereich AusReduzierterAnzeige(Bereich r, int anzeigebreite, int anzeigehoehe) {
-    return {Scaled(r.Links, anzeigebreite, kReduzierteBreite), Scaled(r.Oben, anzeigehoehe, kReduzierteHoehe),
-            Scaled(r.Rechts, anzeigebreite, kReduzierteBreite), Scaled(r.Unten, anzeigehoehe, kReduzierteHoehe)};
+Bereich AusAnzeige(Bereich r, const Rechteck& gezeigt, int bildbreite, int bildhoehe) {
+    auto x = [&](int v) { return std::clamp(PictureFromShown(v, gezeigt.x, gezeigt.w, bildbreite), 0, bildbreite); };
+    auto y = [&](int v) { return std::clamp(PictureFromShown(v, gezeigt.y, gezeigt.h, bildhoehe), 0, bildhoehe); };
+    return {x(r.Links), y(r.Oben), x(r.Rechts), y(r.Unten)};
 }
 
 std::string SuchbereichBestaetigung(const Bereich& r) {

@@ -1,9 +1,10 @@
 #pragma once
 // The search rectangle the user drags on the video window: ordering its corners,
-// taking it from the reduced display to picture pixels, and the texts of the
+// taking it from the window's pixels to picture pixels, and the texts of the
 // question, the confirmation and the refusal.
 #include <string>
 
+#include "core/manual.h"
 #include "core/measurement.h"
 
 namespace motra::core {
@@ -28,9 +29,12 @@ Bereich RahmenOrdnen(Bereich r);
 // True when a display of this height is shown reduced to 384 x 288.
 bool AnzeigeReduziert(int anzeigehoehe);
 
-// From display pixels of the reduced window to picture pixels: each edge times the
-// display width (height) div 384 (288), multiplied first, the remainder dropped.
-Bereich AusReduzierterAnzeige(Bereich r, int anzeigebreite, int anzeigehoehe);
+// From window pixels to picture pixels of a picture of bildbreite x bildhoehe that the
+// window shows at one scale in 'gezeigt' (the reduced 384 x 288 window, or a window
+// scaled to fit the screen): each edge becomes the picture pixel shown there
+// (multiplied first, the remainder dropped), kept to 0 ... bildbreite and
+// 0 ... bildhoehe. A picture of 640 x 480 in 384 x 288 takes the edge x to x * 640 div 384.
+Bereich AusAnzeige(Bereich r, const Rechteck& gezeigt, int bildbreite, int bildhoehe);
 
 // "Horizontal" L "-" R, a line feed and a carriage return, "Vertikal:" O "-" U.
 std::string SuchbereichBestaetigung(const Bereich& r);

@@ -87,7 +87,7 @@ std::string CsvTableText(std::string_view unitWord, const std::vector<RowTexts>&
 }
 
 std::vector<SheetCell> WorkbookCells(const TextGrid& position, const TextGrid& velocity, const TextGrid& acceleration,
-                                     int tableLevel) {
+                                     Tabellenstufe tableLevel) {
     auto cellOf = [](const TextGrid& grid, std::size_t row, std::size_t col) -> std::string {
         if (row >= grid.size() || col >= grid[row].size()) return {};
         return grid[row][col];
@@ -98,9 +98,9 @@ std::vector<SheetCell> WorkbookCells(const TextGrid& position, const TextGrid& v
     };
     for (std::size_t r = 0; r < position.size(); ++r) {
         for (int c = 1; c <= 4; ++c) put(r, c, cellOf(position, r, static_cast<std::size_t>(c)));
-        if (tableLevel < 2)
+        if (tableLevel != Tabellenstufe::Positionen)
             for (int c = 0; c <= 4; ++c) put(r, 6 + c, cellOf(velocity, r, static_cast<std::size_t>(c)));
-        if (tableLevel == 0)
+        if (tableLevel == Tabellenstufe::Beschleunigungen)
             for (int c = 0; c <= 4; ++c) put(r, 12 + c, cellOf(acceleration, r, static_cast<std::size_t>(c)));
     }
     return cells;
@@ -209,7 +209,8 @@ DataTable ParseDataTable(std::string_view bytes, bool truncated) {
             // The line may go on in the part that was not read.
             return {DataTableStatus::TooLarge, {}};
         }
-        if (raw.size() == kMaxDataTableLines) return {DataTableStatus::TooLarge, {}};
+        // The header and the rows.
+        if (raw.size() > kMaxDataTableRows) return {DataTableStatus::TooLarge, {}};
         raw.push_back(bytes.substr(pos, end - pos));
         if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
             pos = end + 2;
@@ -239,6 +240,34 @@ DataTable ParseDataTable(std::string_view bytes, bool truncated) {
     }
     table.status = table.lines.size() >= kMinDataTableLines ? DataTableStatus::Ok : DataTableStatus::TooFewLines;
     return table;
+}
+
+std::string DataTableTooLargeMessage() {
+    return "Die Datei ist zu groß: eine Datentabelle darf höchstens " +
+           std::to_string(kMaxDataTableBytes / (1024u * 1024u)) + " MB groß sein und höchstens " +
+           std::to_string(kMaxDataTableRows) + " Messwerte haben.";
+}
+
+std::string WorkbookNotOpenedMessage(std::string_view folder, std::string_view fileName) {
+    std::string text = kMsgExcelNichtGestartet;
+    text += "\n\nDie Arbeitsmappe ist gespeichert, aber kein Programm hat sie geöffnet.\nOrdner: ";
+    text += folder;
+    text += "\nDatei: ";
+    text += fileName;
+    return text;
+}
+
+std::string WorkbookFolderMessage(std::string_view folder) {
+    std::string text = "In diesen Ordner kann die Arbeitsmappe nicht geschrieben werden:\n";
+    text += folder;
+    return text;
+}
+
+std::string WorkbookNotWrittenMessage(std::string_view folder) {
+    std::string text = kMsgDateispeichern;
+    text += "\n\nDie Arbeitsmappe konnte nicht gespeichert werden im Ordner\n";
+    text += folder;
+    return text;
 }
 
 }  // namespace motra::core

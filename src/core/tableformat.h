@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/derived.h"
+#include "core/filmrules.h"
 #include "core/measurement.h"
 
 namespace motra::core {
@@ -48,11 +50,12 @@ struct SheetCell {
 
 // The cells a workbook export fills: for each row r of the position table (headers
 // included) spreadsheet row r + 1 gets its columns 1-4 (t, x, y, s) in columns 1-4;
-// table level 1 or 0 adds the velocity table's columns 0-4 in columns 6-10, level 0
-// the acceleration table's in columns 12-16, for the same rows (missing cells are
-// empty). Empty texts are left out: an empty cell is what the sheet has anyway.
+// the table levels with velocities add the velocity table's columns 0-4 in columns
+// 6-10, the level with accelerations the acceleration table's in columns 12-16, for
+// the same rows (missing cells are empty). Empty texts are left out: an empty cell is
+// what the sheet has anyway.
 std::vector<SheetCell> WorkbookCells(const TextGrid& position, const TextGrid& velocity, const TextGrid& acceleration,
-                                     int tableLevel);
+                                     Tabellenstufe tableLevel);
 
 // True when a cell's whole text is a finite decimal number ("-3.25", "12", ".5",
 // "1e-3"), which a workbook then stores as a number; anything else ("1.2.3", "t /s",
@@ -64,12 +67,14 @@ bool IsNumberCell(std::string_view text);
 // The endings a data table file may have, compared exactly: ".txt", ".TXT", ".Txt".
 bool HasDataTableEnding(std::string_view fileName);
 
-// Bounds of what an import accepts, so a hostile file can neither exhaust memory
-// nor hang the window: more bytes or lines than this are no data table of ours.
-// 20000 rows are a film of over 13 minutes at 25 frames per second, and the
-// evaluation still fills its tables from them in a second or two.
+// The most of a file an import reads, so a hostile file cannot exhaust memory or
+// hang the window: the bytes, and the rows, as many as the longest film the player
+// opens can fill (one a position). Every table the program writes stays inside both:
+// its rows hold 15 to 40 bytes, so even the longest film's table is under 10 MB.
+// Each row costs the evaluation some 5 KB in its grids, which bounds a hostile file
+// of short rows to about 1.3 GB.
 inline constexpr std::size_t kMaxDataTableBytes = 16u * 1024u * 1024u;
-inline constexpr std::size_t kMaxDataTableLines = 20000;
+inline constexpr std::size_t kMaxDataTableRows = std::size_t(kMaxFilmLength) + 1;
 
 // Lines a data table needs: the header and three rows.
 inline constexpr std::size_t kMinDataTableLines = 4;
@@ -77,8 +82,8 @@ inline constexpr std::size_t kMinDataTableLines = 4;
 enum class DataTableStatus {
     Ok,           // lines holds the header and at least three rows
     TooFewLines,  // read, but fewer than kMinDataTableLines lines before the first empty one
-    TooLarge,     // more than kMaxDataTableLines lines, or the end of what was read came
-                  // before the first empty line of a file longer than that
+    TooLarge,     // only the beginning of the file was read and the table went on past it,
+                  // or the table has more than kMaxDataTableRows rows
 };
 
 struct DataTable {
@@ -95,6 +100,25 @@ struct DataTable {
 // is only the beginning of a longer file; reaching its end then means TooLarge.
 // Never fails otherwise, whatever the bytes.
 DataTable ParseDataTable(std::string_view bytes, bool truncated = false);
+
+// ---- messages of the export and the import -----------------------------------------
+
+inline constexpr const char* kMsgDateispeichern = "Fehler beim Dateispeichern";
+inline constexpr const char* kMsgExcelNichtGestartet = "Excel konnte nicht gestartet werden !";
+inline constexpr const char* kMsgLadefehler = "Fehler beim Laden der Datei";
+
+// The table goes on past kMaxDataTableBytes or kMaxDataTableRows.
+std::string DataTableTooLargeMessage();
+
+// No program opened the workbook: the spreadsheet program's message, and where the
+// workbook was written.
+std::string WorkbookNotOpenedMessage(std::string_view folder, std::string_view fileName);
+
+// The folder for the workbooks cannot be made or written into.
+std::string WorkbookFolderMessage(std::string_view folder);
+
+// Writing the workbook into the folder failed (a full disk): nothing was kept.
+std::string WorkbookNotWrittenMessage(std::string_view folder);
 
 // UTF-8 validity (no overlong forms, no surrogates, nothing above U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);

@@ -4,9 +4,16 @@
 // phase-space plots, and (in files of their own) the diagram choice, export, import
 // and closing. Created once at start-up and only shown and hidden.
 //
+// It reads the shared measurement (measurement/messung.h: the table, the calibration,
+// the table level, the evaluation source) and asks its host, the main window, for the
+// rest (measurement/evaluationhost.h); it knows no window of the workbench. The
+// workbench asks it to open through Oeffnen, ManuellOeffnen and
+// DatentabelleoeffnenClick, which the program connects to the workbench's signals.
+//
 // Who builds what, so that the parts fit:
 // - unit8.cpp            the layout (every control and menu item below), creation,
-//                        the paint rule, the window's beeps, the grids' key handlers.
+//                        the opening, the paint rule, the window's beeps, the grids'
+//                        key handlers.
 // - unit8_tables.cpp     Tabelle1fuellen (the derived tables, rules in core/derived.h).
 // - unit8_diagrams.cpp   RadioClick, xyDiagr1, refresh, the point hint, the trend line.
 // - unit8_phase.cpp      the phase-space view.
@@ -17,6 +24,7 @@
 //   controls are created in unit8.cpp; their handlers are connected in those files.
 #include <QChar>
 #include <QMainWindow>
+#include <array>
 
 class QAction;
 class QButtonGroup;
@@ -33,25 +41,64 @@ class QToolButton;
 namespace motra {
 class Chart;
 class ChartSeries;
+class EvaluationHost;
+class Messung;
 class TStringGrid;
+enum class Auswertungsquelle;
 }  // namespace motra
 
 namespace motra::core {
 class TextTable;
 enum class DiagramLevel;
+enum class Einheit;
 }  // namespace motra::core
-class TForm1;
 
 class TForm8 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm8(QWidget* parent = nullptr);
+    // The window reads `messung` (and writes an opened data table into it) and asks
+    // `host` for the rest; both outlive it.
+    explicit TForm8(motra::Messung& messung, motra::EvaluationHost& host, QWidget* parent = nullptr);
 
     // Room for a value's text in a 64-pixel cell of the derived tables (the cell's
     // margins and grid line taken off).
     static constexpr int kZellenbreite = 56;
 
-    // --- creation and painting
+    // --- what the program connects to the workbench's requests
+    // Opens on the measurement: from the main window's "Auswertung" (source
+    // Auswertungsknopf) or for a data table just read (Datentabelle). Too few rows are
+    // refused with a message; otherwise the tables are filled, the x-y plot drawn,
+    // the diagram choice taken over, and the window replaces the video and result
+    // windows.
+    void Oeffnen(motra::Auswertungsquelle quelle);
+    // Opens for the manual panel, which has checked the rows and set the source.
+    void ManuellOeffnen();
+    // The main window came back from the taskbar: an open evaluation comes to the front.
+    void Hervorholen();
+    // "Datentabelle öffnen": reads a data table into the measurement's table and
+    // evaluates it; a file that cannot be used changes nothing. Sender is the window
+    // it was opened from (the main window, or this one when null), which comes back
+    // to the front when the dialog closes.
+    void DatentabelleoeffnenClick(QWidget* Sender = nullptr);
+
+    // --- what the window tests set and read that no control shows
+    // Where "zu Excel" writes its workbooks ("Motra" in the documents folder).
+    QString Arbeitsmappenordner;
+    motra::ChartSeries* Series1 = nullptr;  // points, red crosses: the time diagrams
+    motra::ChartSeries* Series3 = nullptr;  // points, red circles: x-y and phase space
+    motra::ChartSeries* Series5 = nullptr;  // line: joining line and trend line
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;  // the tables fill the room below the chart
+    void closeEvent(QCloseEvent* e) override;    // runs FormClose, then hides
+
+private:
+    // What a cell or a header section takes beside its text (a 64-pixel cell holds 56).
+    static constexpr int kZellenrand = 64 - kZellenbreite;
+
+    // --- creation, opening and painting
     void FormCreate();
     // Enables the acceleration diagrams from four measured rows on and applies the
     // table level to the grids; runs whenever the window is painted.
@@ -112,13 +159,8 @@ public:
     void SaveDialog1Close();  // the save dialog closed: this window comes to the front
     // The export text of the position table as it stands: tab format or CSV.
     QByteArray Exporttext(bool csv) const;
-    // "Datentabelle öffnen": reads a data table into the main window's table and
-    // evaluates it; a file that cannot be used changes nothing.
-    void DatentabelleoeffnenClick();
     // Empties the window and shows the windows of the mode the user was working in.
     void FormClose();
-    // Where "zu Excel" writes its workbooks ("Motra" in the documents folder).
-    QString Arbeitsmappenordner;
 
     // --- controls (names of the layout)
     QGroupBox* GroupBox1 = nullptr;  // "Diagramme"
@@ -161,10 +203,7 @@ public:
     QToolButton* SpeedButton2 = nullptr;   // "Exit"
 
     motra::Chart* Diagramm = nullptr;
-    QLabel* Label3 = nullptr;               // " bitte warten...", on the chart, hidden
-    motra::ChartSeries* Series1 = nullptr;  // points, red crosses: the time diagrams
-    motra::ChartSeries* Series3 = nullptr;  // points, red circles: x-y and phase space
-    motra::ChartSeries* Series5 = nullptr;  // line: joining line and trend line
+    QLabel* Label3 = nullptr;  // " bitte warten...", on the chart, hidden
 
     QScrollArea* ScrollBox1 = nullptr;
     QWidget* ScrollBox1Inhalt = nullptr;      // what the box scrolls: the three grids
@@ -192,30 +231,28 @@ public:
     QAction* MotraHilfe1 = nullptr;  // F1
     QAction* Info1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;  // the tables fill the room below the chart
-    void closeEvent(QCloseEvent* e) override;    // runs FormClose, then hides
-
-private:
+    motra::Messung& messung_;      // the measurement the windows share
+    motra::EvaluationHost& host_;  // the main window, as far as the evaluation asks it
     // unit8_menus.cpp, unit8_export.cpp, unit8_import.cpp: connecting their handlers.
     void ConnectMenus();
     void ConnectExport();
     void ConnectImport();
     void ApplyLevel(motra::core::DiagramLevel level);
     QAction* LevelItem(motra::core::DiagramLevel level) const;
-    void LevelClick(motra::core::DiagramLevel level, void (TForm1::*mainHandler)());
+    void LevelClick(motra::core::DiagramLevel level);
     void BuildDiagramButtons();
     void BuildPhaseButtons();
     void BuildSidePanels();
     void BuildChart();
     void BuildTables();
     void BuildMenus();
-    motra::TStringGrid* MakeGrid(int left, int width, std::initializer_list<int> colWidths);
+    // A derived grid at `left`, its headers written by `kopf`: each column as wide as the
+    // layout's width `entwurf` of it, or as its header needs in either unit if more.
+    using Kopfschreiber = void (*)(motra::core::TextTable&, motra::core::Einheit);
+    motra::TStringGrid* MakeGrid(int left, Kopfschreiber kopf, const std::array<int, 5>& entwurf);
     void ApplyStepRule();
     void ClearPointSeries();
-    bool Meterachsen() const;                       // phase-space titles in metres (EvalEichfaktor not 1.0)
+    bool Meterachsen() const;                       // diagram titles in metres (the position table's x header)
     motra::TStringGrid* Quelle(int tabelle) const;  // by core::Quelltabelle
     void PlotPhase(int diagramm);                   // by core::Phasendiagramm
 };

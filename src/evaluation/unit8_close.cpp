@@ -6,14 +6,9 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "core/handback.h"
 #include "evaluation/unit8.h"
+#include "measurement/evaluationhost.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
-#include "workbench/unit1.h"
-#include "workbench/unit3.h"
-#include "workbench/unit4.h"
-#include "workbench/unit6.h"
 
 void TForm8::closeEvent(QCloseEvent* e) {
     FormClose();
@@ -34,17 +29,6 @@ void TForm8::FormClose() {
     GroupBox2->hide();
     for (motra::TStringGrid* g : {Tabelle1, tabelle1v, tabelle1a}) g->ClearCells();
 
-    if (!Form1) return;
-    const motra::core::HandBack back =
-        motra::core::WindowsAfterEvaluation(Form1->Film_Laden->isHidden(), Form1->TabelleAusDatei == 1,
-                                            !Form1->Panel7->isHidden(), Form4 && Form4->Angezeigt == 1);
-    if (!back.anything) return;
-    if (back.videoWindow && Form3) Form3->show();
-    if (back.resultWindow && Form4) Form4->show();
-    if (back.manualPanel && Form6) {
-        Form6->show();
-        Form1->MediaPlayer1Notify();
-    }
-    Form1->Auswertungsquelle = 0;
-    Form1->Filmerscheine();
+    // The windows of the mode the user was working in come back.
+    host_.Fensterzurueckgeben();
 }

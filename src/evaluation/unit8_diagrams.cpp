@@ -8,12 +8,9 @@
 
 #include "core/diagrams.h"
 #include "evaluation/unit8.h"
+#include "measurement/messung.h"
 #include "platform/chart.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
-#include "workbench/unit1.h"
-#include "workbench/unit3.h"
-#include "workbench/unit7.h"
 
 namespace core = motra::core;
 
@@ -22,14 +19,6 @@ namespace {
 struct Knopfdiagramm {
     QRadioButton* TForm8::*knopf;
     core::Zeitdiagramm diagramm;
-};
-
-const Knopfdiagramm kZeitknoepfe[] = {
-    {&TForm8::st, core::Zeitdiagramm::st},   {&TForm8::xt, core::Zeitdiagramm::xt},
-    {&TForm8::yt, core::Zeitdiagramm::yt},   {&TForm8::vt, core::Zeitdiagramm::vt},
-    {&TForm8::vxt, core::Zeitdiagramm::vxt}, {&TForm8::vyt, core::Zeitdiagramm::vyt},
-    {&TForm8::at, core::Zeitdiagramm::at},   {&TForm8::axt, core::Zeitdiagramm::axt},
-    {&TForm8::ayt, core::Zeitdiagramm::ayt},
 };
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
@@ -53,6 +42,13 @@ void TForm8::RadioClick(QObject* Sender) {
         xyDiagr1();
         return;
     }
+    static const Knopfdiagramm kZeitknoepfe[] = {
+        {&TForm8::st, core::Zeitdiagramm::st},   {&TForm8::xt, core::Zeitdiagramm::xt},
+        {&TForm8::yt, core::Zeitdiagramm::yt},   {&TForm8::vt, core::Zeitdiagramm::vt},
+        {&TForm8::vxt, core::Zeitdiagramm::vxt}, {&TForm8::vyt, core::Zeitdiagramm::vyt},
+        {&TForm8::at, core::Zeitdiagramm::at},   {&TForm8::axt, core::Zeitdiagramm::axt},
+        {&TForm8::ayt, core::Zeitdiagramm::ayt},
+    };
     const Knopfdiagramm* k = nullptr;
     for (const Knopfdiagramm& kd : kZeitknoepfe)
         if (this->*kd.knopf == Sender) k = &kd;
@@ -63,8 +59,7 @@ void TForm8::RadioClick(QObject* Sender) {
     Diagramm->BottomAxis().SetAutomatic(true);
     Trendlinie->show();
     for (QWidget* w : std::initializer_list<QWidget*>{SpinEdit1, Label1, Label2}) w->setVisible(regel.trendlinie);
-    const bool pixel = Tabelle1->Cell(2, 0) == QLatin1String("x /Pixel");
-    Diagramm->LeftAxis().SetTitle(Q(pixel ? regel.linksPixel : regel.linksMeter));
+    Diagramm->LeftAxis().SetTitle(Q(Meterachsen() ? regel.linksMeter : regel.linksPixel));
     Diagramm->BottomAxis().SetTitle(Q(regel.unten));
 
     motra::TStringGrid* quelle = Quelle(static_cast<int>(regel.tabelle));
@@ -87,12 +82,14 @@ void TForm8::ApplyStepRule() {
 }
 
 void TForm8::xyDiagr1() {
-    const int quelle = Form1->Auswertungsquelle;
-    if (quelle == 1 || quelle == 2) {
-        // The video window, or the picture as the overlay shows it (not its black border).
-        const QSize bild = quelle == 1 ? Form3->size() : Form7->Bild().size();
-        const core::XyBereich b =
-            core::XyFesterBereich(bild.width(), bild.height(), Form1->Eichfaktor, Form1->Nullpunkt);
+    const motra::Auswertungsquelle quelle = messung_.Auswertungsquelle;
+    if (quelle != motra::Auswertungsquelle::Datentabelle) {
+        // The film's analysis size (positions are in its pixels however the video
+        // window shows it), or the picture as the overlay shows it (not its black border).
+        const bool manuell = quelle == motra::Auswertungsquelle::Manuell;
+        const int breite = manuell ? messung_.Anzeigebreite : messung_.Videobreite;
+        const int hoehe = manuell ? messung_.Anzeigehoehe : messung_.Videohoehe;
+        const core::XyBereich b = core::XyFesterBereich(breite, hoehe, messung_.Eichfaktor, messung_.Nullpunkt);
         core::Achsenskala links = Diagramm->LeftAxis().Scale();
         core::Achsenskala unten = Diagramm->BottomAxis().Scale();
         if (core::LinkeAchseFestlegen(links, b.links) && core::UntereAchseFestlegen(unten, b.unten)) {
@@ -106,7 +103,7 @@ void TForm8::xyDiagr1() {
     }
     if (!XY->isChecked()) XY->setChecked(true);  // runs RadioClick for XY, nested
 
-    const bool pixel = core::XyInPixeln(Form1->tabelle1->Cell(2, 0).toStdString());
+    const bool pixel = core::XyInPixeln(messung_.tabelle1.Cell(2, 0).toStdString());
     Diagramm->BottomAxis().SetTitle(pixel ? QStringLiteral("x /Pixel") : QStringLiteral("x /m"));
     Diagramm->LeftAxis().SetTitle(pixel ? QStringLiteral("y /Pixel") : QStringLiteral("y /m"));
     Series3->Clear();

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
@@ -11,12 +13,12 @@
 
 #include "core/tableformat.h"
 #include "evaluation/unit8.h"
+#include "measurement/evaluationhost.h"
+#include "measurement/messung.h"
 #include "platform/messages.h"
 #include "platform/safefile.h"
 #include "platform/spreadsheet.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
-#include "workbench/unit1.h"
 
 namespace {
 
@@ -61,15 +63,14 @@ void TForm8::SpeedButton1Click() {
     if (!motra::AskYesNo(this,
                          QStringLiteral("Soll die Tabelle außer in der Zwischenablage noch in einer "
                                         "Datei gespeichert werden?"),
-                         motra::MessageKind::Information))
+                         motra::MessageKind::Confirmation))
         return;
-    const QString name = motra::ChooseSaveFileAs(Form1 ? static_cast<QWidget*>(Form1) : this,
-                                                 QStringLiteral("Excel(*.txt);;Daten(*.csv)"), csv ? 2 : 1,
-                                                 csv ? QStringLiteral("csv") : QStringLiteral("txt"));
+    const QString name = motra::ChooseSaveFileAs(host_.Hauptfenster(), QStringLiteral("Excel(*.txt);;Daten(*.csv)"),
+                                                 csv ? 2 : 1, csv ? QStringLiteral("csv") : QStringLiteral("txt"));
     SaveDialog1Close();
     if (name.isEmpty()) return;
     if (!motra::SaveFileSafely(name, text))
-        motra::ShowMessage(this, QStringLiteral("Fehler beim Dateispeichern"), motra::MessageKind::Plain);
+        motra::ShowMessage(this, QString::fromUtf8(motra::core::kMsgDateispeichern), motra::MessageKind::Plain);
 }
 
 void TForm8::SaveDialog1Close() {
@@ -81,8 +82,10 @@ void TForm8::SaveDialog1Close() {
 
 void TForm8::ExcelSpeichern() {
     motra::Spreadsheet sheet(Arbeitsmappenordner);
+    const std::string folder = QDir::toNativeSeparators(Arbeitsmappenordner).toStdString();
     if (!sheet.NewWorkbook()) {
-        motra::ShowMessage(this, QStringLiteral("Excel konnte nicht gestartet werden !"), motra::MessageKind::Plain);
+        motra::ShowMessage(this, QString::fromStdString(motra::core::WorkbookFolderMessage(folder)),
+                           motra::MessageKind::Plain);
         return;
     }
     QFont font = Label3->font();
@@ -97,11 +100,21 @@ void TForm8::ExcelSpeichern() {
     Label3->raise();
     QApplication::processEvents();
 
-    const int stufe = Form1 ? Form1->Tabellenstufe : 2;
-    for (const auto& c :
-         motra::core::WorkbookCells(GridTexts(Tabelle1), GridTexts(tabelle1v), GridTexts(tabelle1a), stufe))
+    for (const auto& c : motra::core::WorkbookCells(GridTexts(Tabelle1), GridTexts(tabelle1v), GridTexts(tabelle1a),
+                                                    messung_.Tabellenstufe))
         sheet.SetCell(c.row, c.col, QString::fromStdString(c.text));
     Label3->hide();
-    if (!sheet.Show())
-        motra::ShowMessage(this, QStringLiteral("Excel konnte nicht gestartet werden !"), motra::MessageKind::Plain);
+    switch (sheet.Show()) {
+        case motra::Spreadsheet::Shown::Opened: break;
+        case motra::Spreadsheet::Shown::NotWritten:
+            motra::ShowMessage(this, QString::fromStdString(motra::core::WorkbookNotWrittenMessage(folder)),
+                               motra::MessageKind::Plain);
+            break;
+        case motra::Spreadsheet::Shown::NotOpened:
+            motra::ShowMessage(this,
+                               QString::fromStdString(motra::core::WorkbookNotOpenedMessage(
+                                   folder, QFileInfo(sheet.FileName()).fileName().toStdString())),
+                               motra::MessageKind::Plain);
+            break;
+    }
 }

@@ -2,17 +2,21 @@
 // the view's: the five levels, kept equal with the main window's menu, "Schließen",
 // and the help entries.
 #include <QAction>
+#include <QFrame>
 #include <QMenu>
 #include <QRadioButton>
 
 #include "core/diagramchoice.h"
 #include "evaluation/unit8.h"
-#include "workbench/forms.h"
-#include "workbench/unit1.h"
+#include "measurement/evaluationhost.h"
 
 using motra::core::DiagramLevel;
 
 namespace {
+
+// The five levels in the order of the menus.
+constexpr DiagramLevel kLevels[] = {DiagramLevel::St, DiagramLevel::StVt, DiagramLevel::Koordinaten,
+                                    DiagramLevel::KoordinatenV, DiagramLevel::KoordinatenVA};
 
 // Qt turns a checkable item's mark over before the click reaches the handler; the
 // handlers decide the marks themselves, from the state before the click.
@@ -37,12 +41,8 @@ void TForm8::ConnectMenus() {
                 [sub](bool checked) { sub->menuAction()->setChecked(!checked); });
     connect(Beenden1, &QAction::triggered, this, &TForm8::Beenden1Click);
     // Help and about are the main window's; its items do the work.
-    connect(MotraHilfe1, &QAction::triggered, this, [] {
-        if (Form1) Form1->HilfeDatei1Click();
-    });
-    connect(Info1, &QAction::triggered, this, [] {
-        if (Form1) Form1->Informationen1Click();
-    });
+    connect(MotraHilfe1, &QAction::triggered, this, [this] { host_.HilfeDatei1Click(); });
+    connect(Info1, &QAction::triggered, this, [this] { host_.Informationen1Click(); });
 }
 
 void TForm8::ApplyLevel(DiagramLevel level) {
@@ -66,46 +66,31 @@ QAction* TForm8::LevelItem(DiagramLevel level) const {
 }
 
 void TForm8::Menueuebernahme() {
-    if (!Form1) return;
-    Menue1dim->menuAction()->setChecked(Form1->Menue1dim->menuAction()->isChecked());
-    const struct {
-        DiagramLevel level;
-        QAction* mainItem;
-    } levels[] = {
-        {DiagramLevel::St, Form1->Menue1dim_st},
-        {DiagramLevel::StVt, Form1->Menue1dim_stvt},
-        {DiagramLevel::Koordinaten, Form1->MenueKoordinaten},
-        {DiagramLevel::KoordinatenV, Form1->MenueKoordinatenv},
-        {DiagramLevel::KoordinatenVA, Form1->MenueKoordinatenva},
-    };
-    for (const auto& l : levels) {
-        if (l.level == DiagramLevel::Koordinaten)
-            Menue2dim->menuAction()->setChecked(Form1->Menue2dim->menuAction()->isChecked());
-        const bool ticked = l.mainItem->isChecked();
-        LevelItem(l.level)->setChecked(ticked);
-        if (ticked) ApplyLevel(l.level);
-    }
+    const DiagramLevel gewaehlt = host_.Diagrammwahl();
+    const bool einDimensional = motra::core::IsOneDimensional(gewaehlt);
+    Menue1dim->menuAction()->setChecked(einDimensional);
+    Menue2dim->menuAction()->setChecked(!einDimensional);
+    for (DiagramLevel l : kLevels) LevelItem(l)->setChecked(l == gewaehlt);
+    ApplyLevel(gewaehlt);
 }
 
-void TForm8::LevelClick(DiagramLevel level, void (TForm1::*mainHandler)()) {
+void TForm8::LevelClick(DiagramLevel level) {
     QAction* item = LevelItem(level);
     if (!item->isChecked()) {
-        for (DiagramLevel l : {DiagramLevel::St, DiagramLevel::StVt, DiagramLevel::Koordinaten,
-                               DiagramLevel::KoordinatenV, DiagramLevel::KoordinatenVA})
-            LevelItem(l)->setChecked(l == level);
+        for (DiagramLevel l : kLevels) LevelItem(l)->setChecked(l == level);
         const bool oneDim = motra::core::IsOneDimensional(level);
         Menue1dim->menuAction()->setChecked(oneDim);
         Menue2dim->menuAction()->setChecked(!oneDim);
         ApplyLevel(level);
     }
     // The main window's menu shows the same level; its handler does not call back.
-    if (Form1) (Form1->*mainHandler)();
+    host_.Diagrammwaehlen(level);
 }
 
-void TForm8::Menue1dim_stClick() { LevelClick(DiagramLevel::St, &TForm1::Menue1dim_stClick); }
-void TForm8::Menue1dim_stvtClick() { LevelClick(DiagramLevel::StVt, &TForm1::Menue1dim_stvtClick); }
-void TForm8::Menue2dimKoordinatenClick() { LevelClick(DiagramLevel::Koordinaten, &TForm1::MenueKoordinatenClick); }
-void TForm8::MenueKoordinatenvClick() { LevelClick(DiagramLevel::KoordinatenV, &TForm1::MenueKoordinatenvClick); }
-void TForm8::MenueKoordinatenvaClick() { LevelClick(DiagramLevel::KoordinatenVA, &TForm1::MenueKoordinatenvaClick); }
+void TForm8::Menue1dim_stClick() { LevelClick(DiagramLevel::St); }
+void TForm8::Menue1dim_stvtClick() { LevelClick(DiagramLevel::StVt); }
+void TForm8::Menue2dimKoordinatenClick() { LevelClick(DiagramLevel::Koordinaten); }
+void TForm8::MenueKoordinatenvClick() { LevelClick(DiagramLevel::KoordinatenV); }
+void TForm8::MenueKoordinatenvaClick() { LevelClick(DiagramLevel::KoordinatenVA); }
 
 void TForm8::Beenden1Click() { close(); }

@@ -8,12 +8,10 @@
 #include "evaluation/unit8.h"
 #include "platform/chart.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
-#include "workbench/unit1.h"
 
 namespace core = motra::core;
 
-bool TForm8::Meterachsen() const { return Form1->EvalEichfaktor != 1.0; }
+bool TForm8::Meterachsen() const { return !core::PositionstabelleInPixeln(Tabelle1->Cell(2, 0).toStdString()); }
 
 void TForm8::ClearPointSeries() {
     Series1->Clear();

@@ -1,13 +1,13 @@
-// The evaluation window's derived tables, filled from the main window's measurement table.
+// The evaluation window's derived tables, filled from the measurement table.
 #include <QHeaderView>
 #include <QScrollArea>
 
 #include "core/derived.h"
 #include "evaluation/unit8.h"
+#include "measurement/evaluationhost.h"
+#include "measurement/messung.h"
 #include "platform/messages.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
-#include "workbench/unit1.h"
 
 namespace core = motra::core;
 
@@ -15,22 +15,15 @@ namespace {
 
 const QColor kKopffarbe(205, 51, 51);
 
-// Writes a whole table into a grid; an empty text where no cell exists yet costs nothing.
+// Writes a whole table into a grid.
 void Schreiben(motra::TStringGrid* g, const core::TextTable& t) {
     const bool wasEnabled = g->updatesEnabled();
     g->setUpdatesEnabled(false);
-    for (int r = 0; r < t.Rows(); ++r) {
-        for (int c = 0; c < t.Cols(); ++c) {
-            const std::string& s = t.Cell(c, r);
-            if (s.empty() && !g->item(r, c)) continue;
-            g->SetCell(c, r, QString::fromStdString(s));
-        }
-    }
-    for (int c = 0; c < g->ColCount(); ++c)
-        if (QTableWidgetItem* it = g->item(0, c)) {
-            it->setBackground(kKopffarbe);
-            it->setForeground(Qt::white);
-        }
+    g->WriteCells([g, &t] {
+        for (int r = 0; r < t.Rows(); ++r)
+            for (int c = 0; c < t.Cols(); ++c) g->SetCell(c, r, QString::fromStdString(t.Cell(c, r)));
+    });
+    g->Cells().SetHeaderColours(kKopffarbe, Qt::white);
     // Row 0 is shown by the grid's column header: it carries the header colour too.
     g->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: rgb(205, 51, 51); color: white;"
@@ -44,19 +37,18 @@ core::TextTable TForm8::Texte(const motra::TStringGrid* g) {
     core::TextTable t(g->ColCount(), g->RowCount());
     for (int r = 0; r < g->RowCount(); ++r)
         for (int c = 0; c < g->ColCount(); ++c)
-            if (const QTableWidgetItem* it = g->item(r, c); it && !it->text().isEmpty())
-                t.Set(c, r, it->text().toStdString());
+            if (const QString text = g->Cell(c, r); !text.isEmpty()) t.Set(c, r, text.toStdString());
     return t;
 }
 
 void TForm8::Tabelle1fuellen() {
-    const motra::TStringGrid* mess = Form1->tabelle1;
+    const motra::GridCells* mess = &messung_.tabelle1;
     const int n = mess->RowCount();
     core::TextTable eingabe(3, n);
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < 3; ++c) eingabe.Set(c, r, mess->Cell(c, r).toStdString());
     const core::Einheit einheit = core::EinheitAusKopf(mess->Cell(2, 0).toStdString());
-    const core::AbgeleiteteTabellen tab = core::Tabellenfuellen(eingabe, Form1->Bildrate(), einheit);
+    const core::AbgeleiteteTabellen tab = core::Tabellenfuellen(eingabe, host_.Bildrate(), einheit);
 
     // Shape, visibility and geometry; the paint rule hides what the table level does not show.
     Tabelle1->SetRowCount(n);
@@ -75,7 +67,7 @@ void TForm8::Tabelle1fuellen() {
     Schreiben(tabelle1v, tab.vel);
     Schreiben(tabelle1a, tab.acc);
     for (motra::TStringGrid* g : {Tabelle1, tabelle1v, tabelle1a})
-        g->setCurrentCell(g->RowCount() - 1, std::max(0, g->currentColumn()));
+        g->setCurrentCell(g->RowCount() - 1, std::max(0, g->currentIndex().column()));
 
     if (tab.fehler != core::Berechnungsfehler::Keiner)
         motra::ShowMessage(this, QString::fromUtf8(core::Fehlermeldung(tab.fehler)), motra::MessageKind::Plain);

@@ -33,24 +33,29 @@ ChartSeries::ChartSeries(Chart* chart, Kind kind, Marker marker, const QColor& c
 
 void ChartSeries::Clear() {
     points_.clear();
+    sorted_ = true;
     chart_->ScheduleDraw();
 }
 
 void ChartSeries::Add(double x, double y, const QString& label, const QColor& colour) {
-    Pt p{x, y, label, colour};
-    if (points_.empty() || x >= points_.back().x) {
-        points_.push_back(std::move(p));
-    } else {
-        auto at = std::upper_bound(points_.begin(), points_.end(), x, [](double v, const Pt& q) { return v < q.x; });
-        points_.insert(at, std::move(p));
-    }
+    if (!points_.empty() && x < points_.back().x) sorted_ = false;
+    points_.push_back(Pt{x, y, label, colour});
     chart_->ScheduleDraw();
 }
 
-double ChartSeries::XValue(int i) const { return points_.at(static_cast<size_t>(i)).x; }
-double ChartSeries::YValue(int i) const { return points_.at(static_cast<size_t>(i)).y; }
-QString ChartSeries::Label(int i) const { return points_.at(static_cast<size_t>(i)).label; }
-QColor ChartSeries::Colour(int i) const { return points_.at(static_cast<size_t>(i)).colour; }
+const std::vector<ChartSeries::Pt>& ChartSeries::Points() const {
+    if (!sorted_) {
+        // Stable: points of equal x keep the order they were added in.
+        std::stable_sort(points_.begin(), points_.end(), [](const Pt& a, const Pt& b) { return a.x < b.x; });
+        sorted_ = true;
+    }
+    return points_;
+}
+
+double ChartSeries::XValue(int i) const { return Points().at(static_cast<size_t>(i)).x; }
+double ChartSeries::YValue(int i) const { return Points().at(static_cast<size_t>(i)).y; }
+QString ChartSeries::Label(int i) const { return Points().at(static_cast<size_t>(i)).label; }
+QColor ChartSeries::Colour(int i) const { return Points().at(static_cast<size_t>(i)).colour; }
 
 void ChartSeries::SetActive(bool on) {
     active_ = on;
@@ -152,7 +157,10 @@ ChartSeries* Chart::AddSeries(ChartSeries::Kind kind, ChartSeries::Marker marker
 }
 
 void Chart::ClearAll() {
-    for (auto& s : series_) s->points_.clear();
+    for (auto& s : series_) {
+        s->points_.clear();
+        s->sorted_ = true;
+    }
     ScheduleDraw();
 }
 
@@ -171,7 +179,7 @@ void Chart::ApplyAxis(ChartAxis& a, bool vertical) {
         double hi = -lo;
         for (const auto& ser : series_) {
             if (!ser->active_) continue;
-            for (const auto& p : ser->points_) {
+            for (const auto& p : ser->Points()) {
                 const double v = vertical ? p.y : p.x;
                 lo = std::min(lo, v);
                 hi = std::max(hi, v);
@@ -205,9 +213,10 @@ void Chart::Draw() {
     for (auto& s : series_) {
         QVector<double> keys;
         QVector<double> values;
-        keys.reserve(static_cast<int>(s->points_.size()));
-        values.reserve(static_cast<int>(s->points_.size()));
-        for (const auto& p : s->points_) {
+        const auto& points = s->Points();
+        keys.reserve(static_cast<int>(points.size()));
+        values.reserve(static_cast<int>(points.size()));
+        for (const auto& p : points) {
             keys.push_back(p.x);
             values.push_back(p.y);
         }
@@ -271,9 +280,10 @@ std::pair<int, int> Chart::PointAt(QPoint pixel) const {
     for (size_t si = 0; si < series_.size(); ++si) {
         const ChartSeries& s = *series_[si];
         if (!s.active_) continue;
-        for (size_t i = 0; i < s.points_.size(); ++i) {
-            const double px = plot_->xAxis->coordToPixel(s.points_[i].x);
-            const double py = plot_->yAxis->coordToPixel(s.points_[i].y);
+        const auto& points = s.Points();
+        for (size_t i = 0; i < points.size(); ++i) {
+            const double px = plot_->xAxis->coordToPixel(points[i].x);
+            const double py = plot_->yAxis->coordToPixel(points[i].y);
             const double d = std::hypot(px - pixel.x(), py - pixel.y());
             // Point series win over a line through the same place.
             const double rank = s.kind_ == ChartSeries::Kind::Points ? d : d + 0.25;

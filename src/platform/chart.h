@@ -58,13 +58,18 @@ private:
         QColor colour;
     };
     ChartSeries(Chart* chart, Kind kind, Marker marker, const QColor& colour, int pointerSize);
+    // The points in order of x. Add only appends; the order is restored here, once
+    // for all points added since, so that a series filled with falling x costs
+    // n log n rather than a move of every earlier point per point.
+    const std::vector<Pt>& Points() const;
     Chart* chart_;
     Kind kind_;
     Marker marker_;
     QColor colour_;
     int pointerSize_;
     bool active_ = true;
-    std::vector<Pt> points_;
+    mutable std::vector<Pt> points_;
+    mutable bool sorted_ = true;  // points_ is in order of x
     QCPGraph* graph_ = nullptr;
 };
 
@@ -131,8 +136,8 @@ public:
     QCustomPlot* Plot() const { return plot_; }
 
 signals:
-    void ClickSeries(motra::ChartSeries* series, int valueIndex, Qt::MouseButton button,
-                     Qt::KeyboardModifiers shift, QPoint pos);
+    void ClickSeries(motra::ChartSeries* series, int valueIndex, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                     QPoint pos);
     void DoubleClicked();
 
 protected:

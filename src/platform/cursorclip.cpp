@@ -1,7 +1,8 @@
 #include "platform/cursorclip.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
+#include <QWidget>
 
 #if __has_include(<xcb/xcb.h>) && defined(MOTRA_HAVE_XCB)
 #include <xcb/xcb.h>
@@ -36,7 +37,28 @@ void Ungrab() {
     gConn = nullptr;
 }
 
-void Grab(const QRect& r) {
+// Grabs the pointer, reported to `owner` (the program's window it is held for;
+// the fence when there is none). The grab names no cursor of its own: over the
+// owner the display shows the owner's cursor, elsewhere in the fence too.
+bool GrabFor(xcb_connection_t* c, xcb_window_t owner) {
+    // owner_events: events over the program's own windows go to them as usual; no
+    // event elsewhere is reported, so nothing arrives at the owner from outside it.
+    // Another program may hold the pointer for a moment (a panel, a menu): try again briefly.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        xcb_grab_pointer_reply_t* reply =
+            xcb_grab_pointer_reply(c,
+                                   xcb_grab_pointer(c, 1, owner, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, gFence,
+                                                    XCB_NONE, XCB_CURRENT_TIME),
+                                   nullptr);
+        const uint8_t status = reply ? reply->status : uint8_t(XCB_GRAB_STATUS_INVALID_TIME);
+        std::free(reply);
+        if (status == XCB_GRAB_STATUS_SUCCESS) return true;
+        if (status == XCB_GRAB_STATUS_NOT_VIEWABLE) return false;
+    }
+    return false;
+}
+
+void Grab(const QRect& r, const QWidget* window) {
     xcb_connection_t* c = Connection();
     if (!c) return;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -46,40 +68,30 @@ void Grab(const QRect& r) {
     const uint32_t mask = XCB_CW_OVERRIDE_REDIRECT;
     const uint32_t values[] = {1};
     xcb_create_window(c, XCB_COPY_FROM_PARENT, gFence, screen->root, static_cast<int16_t>(r.x()),
-                      static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()),
-                      static_cast<uint16_t>(r.height()), 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, mask,
-                      values);
+                      static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()), static_cast<uint16_t>(r.height()),
+                      0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, mask, values);
     const uint32_t below[] = {XCB_STACK_MODE_BELOW};
     xcb_configure_window(c, gFence, XCB_CONFIG_WINDOW_STACK_MODE, below);
     xcb_map_window(c, gFence);
-    const uint16_t events = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-                            XCB_EVENT_MASK_POINTER_MOTION;
-    // owner_events: events over the program's own windows go to them as usual.
-    // Another program may hold the pointer for a moment (a panel, a menu): try again briefly.
-    for (int attempt = 0; attempt < 20 && !gGrabbed; ++attempt) {
-        xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(
-            c,
-            xcb_grab_pointer(c, 1, gFence, events, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, gFence, XCB_NONE,
-                             XCB_CURRENT_TIME),
-            nullptr);
-        gGrabbed = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
-        std::free(reply);
-    }
+    const QWidget* top = window ? window->window() : nullptr;
+    const xcb_window_t owner = top && top->isVisible() ? static_cast<xcb_window_t>(top->winId()) : XCB_NONE;
+    // A window not yet on the screen cannot hold a grab; the fence always can.
+    gGrabbed = (owner != XCB_NONE && GrabFor(c, owner)) || GrabFor(c, gFence);
     xcb_flush(c);
 }
 #else
 void Ungrab() {}
-void Grab(const QRect&) {}
+void Grab(const QRect&, const QWidget*) {}
 #endif
 
 }  // namespace
 
-void CursorClip::Confine(const QRect& screenRect) {
+void CursorClip::Confine(const QRect& screenRect, const QWidget* window) {
     Release();
     if (screenRect.isEmpty()) return;
     gActive = true;
     gRect = screenRect;
-    Grab(screenRect);
+    Grab(screenRect, window);
 }
 
 void CursorClip::Release() {

@@ -1,5 +1,6 @@
 #include "platform/framesurface.h"
 
+#include "core/filmrules.h"
 #include "core/framechecks.h"
 
 #include <QPainter>
@@ -13,8 +14,18 @@ FrameSurface::FrameSurface()
     : background_(core::kButtonFaceA.red, core::kButtonFaceA.green, core::kButtonFaceA.blue) {}
 
 void FrameSurface::Resize(const QSize& size) {
+    if (fixed_.isEmpty()) ResizeTo(size);
+}
+
+void FrameSurface::SetFixedSize(const QSize& size) {
+    fixed_ = size.isEmpty() ? QSize() : size;
+    if (!fixed_.isEmpty()) ResizeTo(fixed_);
+}
+
+void FrameSurface::ResizeTo(const QSize& size) {
     const QSize s(std::max(0, size.width()), std::max(0, size.height()));
     if (s == picture_.size()) return;
+    ++version_;
     QImage picture(s, QImage::Format_RGB32);
     picture.fill(background_);
     QImage marks(s, QImage::Format_ARGB32);
@@ -38,6 +49,7 @@ void FrameSurface::Resize(const QSize& size) {
 void FrameSurface::SetBackground(QColor c) {
     background_ = c;
     if (picture_.isNull()) return;
+    ++version_;
     // Repaint the background around the frame, leaving the frame as drawn.
     QPainter p(&picture_);
     const QRect all(QPoint(0, 0), picture_.size());
@@ -52,6 +64,7 @@ void FrameSurface::SetBackground(QColor c) {
 void FrameSurface::DrawFrame(const QImage& frame, const QRect& rect) {
     ClearMarks();
     if (picture_.isNull()) return;
+    ++version_;
     const QRect all(QPoint(0, 0), picture_.size());
     const QRect dst = rect.intersected(all);
     if (frame.isNull() || rect.width() <= 0 || rect.height() <= 0 || dst.isEmpty()) {
@@ -83,20 +96,28 @@ void FrameSurface::DrawFrame(const QImage& frame, const QRect& rect) {
             std::memcpy(d + dst.left(), s + (dst.left() - rect.left()), size_t(dst.width()) * 4);
         }
     } else {
-        std::vector<int> xs(size_t(dst.width()));
-        for (int x = dst.left(); x <= dst.right(); ++x)
-            xs[size_t(x - dst.left())] = int((int64_t(x - rect.left()) * fw) / rect.width());
-        for (int y = dst.top(); y <= dst.bottom(); ++y) {
-            const int sy = int((int64_t(y - rect.top()) * fh) / rect.height());
-            const auto* s = reinterpret_cast<const uint32_t*>(src.constScanLine(sy));
-            auto* d = reinterpret_cast<uint32_t*>(picture_.scanLine(y)) + dst.left();
-            for (size_t i = 0; i < xs.size(); ++i) d[i] = s[xs[i]] | 0xFF000000u;
-        }
+        DrawScaled(picture_, rect, src);
     }
     frameRect_ = dst;
 }
 
+void DrawScaled(QImage& dst, const QRect& rect, const QImage& src) {
+    const QRect area = rect.intersected(QRect(QPoint(0, 0), dst.size()));
+    if (area.isEmpty() || src.isNull()) return;
+    const int fw = src.width(), fh = src.height();
+    std::vector<int> xs(size_t(area.width()));
+    for (int x = area.left(); x <= area.right(); ++x)
+        xs[size_t(x - area.left())] = core::PictureFromShown(x, rect.left(), rect.width(), fw);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const int sy = core::PictureFromShown(y, rect.top(), rect.height(), fh);
+        const auto* s = reinterpret_cast<const uint32_t*>(src.constScanLine(sy));
+        auto* d = reinterpret_cast<uint32_t*>(dst.scanLine(y)) + area.left();
+        for (size_t i = 0; i < xs.size(); ++i) d[i] = s[xs[i]] | 0xFF000000u;
+    }
+}
+
 void FrameSurface::Clear() {
+    ++version_;
     ClearMarks();
     picture_.fill(background_);
     frameRect_ = QRect();

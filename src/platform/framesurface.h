@@ -19,9 +19,17 @@ public:
 
     FrameSurface();
 
-    // Size of the display target's client area; new area shows the background.
+    // Size of the display target's client area; new area shows the background. A
+    // surface with a fixed size keeps it.
     void Resize(const QSize& size);
     QSize Size() const { return picture_.size(); }
+    // A display that shows its picture scaled keeps the surface at the picture's size,
+    // whatever its own client area (an empty size lets it follow Resize() again).
+    void SetFixedSize(const QSize& size);
+    QSize FixedSize() const { return fixed_; }
+    // Counts every change of the picture (not of the marks), so a display can tell
+    // when its scaled copy is out of date.
+    quint64 PictureVersion() const { return version_; }
 
     void SetBackground(QColor c);
     QColor Background() const { return background_; }
@@ -61,7 +69,16 @@ private:
     bool marked_ = false;  // the marks layer holds anything
     QRect marksRect_;
     bool held_ = false;
+    QSize fixed_;
+    quint64 version_ = 0;
+
+    void ResizeTo(const QSize& size);
 };
+
+// Draws src (32-bit) scaled into rect of dst, nearest neighbour: each pixel of rect
+// shows the source pixel core::PictureFromShown names, so a click taken back the same
+// way lands on the pixel it shows. The part of rect outside dst is left alone.
+void DrawScaled(QImage& dst, const QRect& rect, const QImage& src);
 
 // Colour value helpers: red lowest byte.
 inline uint32_t ColourValue(int r, int g, int b) { return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16); }

@@ -4,47 +4,71 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QWindow>
+#include <utility>
 
 namespace motra {
 namespace {
 DialogSink* gSink = nullptr;
 }
 
-void SetDialogSink(DialogSink* sink) { gSink = sink; }
+DialogSink* SetDialogSink(DialogSink* sink) { return std::exchange(gSink, sink); }
+
+namespace {
+
+QMessageBox::Icon IconOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Information: return QMessageBox::Information;
+        case MessageKind::Warning: return QMessageBox::Warning;
+        case MessageKind::Confirmation: return QMessageBox::Question;
+        case MessageKind::Plain: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Shows the box (over its parent) and gives the button pressed. To the desktop
+// the box belongs to all of the program's windows rather than to its parent
+// alone, and it stays on top as the video and result windows do: a desktop keeps
+// such a box in front of every window of the program, where a box of the main
+// window alone would open behind the video window during the calibration.
+QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, MessageKind kind,
+                                QMessageBox::StandardButtons buttons) {
+    // No parent widget: a box that is a child of a window with native children
+    // (the manual overlay) turns its picture into a native window of its own,
+    // which then takes every pointer move from the overlay for good.
+    QMessageBox box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowTitle(QStringLiteral("Devir3"));
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setText(text);
+    box.setIcon(IconOf(kind));
+    box.setStandardButtons(buttons);
+    if (parent) {
+        box.adjustSize();
+        const QRect over = parent->window()->frameGeometry();
+        box.move(over.center() - QPoint(box.width() / 2, box.height() / 2));
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
 
 void ShowMessage(QWidget* parent, const QString& text, MessageKind kind) {
     if (gSink) {
         if (gSink->message) gSink->message(text);
         return;
     }
-    QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("Devir3"));
-    box.setText(text);
-    box.setIcon(kind == MessageKind::Information ? QMessageBox::Information
-                : kind == MessageKind::Warning   ? QMessageBox::Warning
-                                                 : QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    Ask(parent, text, kind, QMessageBox::Ok);
 }
 
 bool AskYesNo(QWidget* parent, const QString& text, MessageKind kind) {
     if (gSink) return gSink->question ? gSink->question(text) : false;
-    QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("Devir3"));
-    box.setText(text);
-    box.setIcon(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Question);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return Ask(parent, text, kind, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool AskYesAbort(QWidget* parent, const QString& text) {
     if (gSink) return gSink->question ? gSink->question(text) : false;
-    QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("Devir3"));
-    box.setText(text);
-    box.setIcon(QMessageBox::Information);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Abort);
-    return box.exec() == QMessageBox::Yes;
+    return Ask(parent, text, MessageKind::Information, QMessageBox::Yes | QMessageBox::Abort) == QMessageBox::Yes;
 }
 
 QString ChooseOpenFile(QWidget* parent, const QString& filter) {
@@ -57,8 +81,7 @@ QString ChooseSaveFile(QWidget* parent, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
 }
 
-QString ChooseSaveFileAs(QWidget* parent, const QString& filters, int filterIndex,
-                         const QString& defaultSuffix) {
+QString ChooseSaveFileAs(QWidget* parent, const QString& filters, int filterIndex, const QString& defaultSuffix) {
     QString name;
     if (gSink) {
         if (gSink->saveFileAs)

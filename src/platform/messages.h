@@ -10,7 +10,12 @@ class QWidget;
 
 namespace motra {
 
-enum class MessageKind { Information, Warning, Plain };
+// The icon a box shows: information, warning, the question mark of a
+// confirmation, or none.
+enum class MessageKind { Information, Warning, Confirmation, Plain };
+
+// Every box stands in front of the program's own windows, also of those that stay
+// on top (the video and result windows), so its answer is never hidden.
 
 // Shows a modal message with an OK button.
 void ShowMessage(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Information);
@@ -40,6 +45,8 @@ struct DialogSink {
     std::function<QString(const QString& filters, int filterIndex, const QString& defaultSuffix)>
         saveFileAs;
 };
-void SetDialogSink(DialogSink* sink);
+// Installs a sink (nullptr: none, the real boxes and dialogs) and gives the one
+// it replaces.
+DialogSink* SetDialogSink(DialogSink* sink);
 
 }  // namespace motra

@@ -5,13 +5,28 @@
 // most a given number of bytes, so a huge file cannot exhaust memory.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace motra {
 
-// Replaces (or creates) `path` with exactly `bytes`. False when anything failed;
-// the old file, if any, is then unchanged and no temporary file remains.
+// Replaces (or creates) `path` with exactly `bytes`. False when any step failed (a
+// full disk, a missing folder, no permission): the old file, if any, then keeps every
+// byte, and nothing new is left beside it (no temporary file, no empty file).
 bool SaveFileSafely(const QString& path, const QByteArray& bytes);
+
+// The steps of a save, in order: the temporary file is created, written, flushed
+// from the buffer, synced to the disk, and committed (renamed over the target).
+enum class SaveStep { Open, Write, Flush, Sync, Commit };
+
+// Test seam: while set, every save (these files and the workbooks) asks it before
+// each step; false makes that step fail as a full disk would.
+void SetSaveFault(std::function<bool(SaveStep)> fails);
+// True when the seam makes `step` fail (for the savers of this layer).
+bool SaveStepFails(SaveStep step);
+
+// Flushes and syncs an open file to the disk; false when either fails.
+bool SyncToDisk(int fileDescriptor);
 
 struct FileHead {
     QByteArray bytes;        // the first bytes of the file, at most maxBytes

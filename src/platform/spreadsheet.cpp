@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/tableformat.h"
+#include "platform/safefile.h"
 #include "platform/shellopen.h"
 
 namespace motra {
@@ -64,6 +65,7 @@ QString Spreadsheet::NextFileName() const {
 }
 
 bool Spreadsheet::Write(const QString& path) const {
+    if (SaveStepFails(SaveStep::Open)) return false;
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook* workbook = workbook_new(file.constData());
     if (!workbook) return false;
@@ -78,11 +80,14 @@ bool Spreadsheet::Write(const QString& path) const {
                                                      : worksheet_write_string(sheet, row, col, utf8.c_str(), nullptr);
         ok = e == LXW_NO_ERROR;
     }
+    // The file itself is written only here.
     const lxw_error closed = workbook_close(workbook);  // also frees it
-    return ok && closed == LXW_NO_ERROR;
+    if (!ok || closed != LXW_NO_ERROR || SaveStepFails(SaveStep::Write)) return false;
+    QFile written(path);
+    return !SaveStepFails(SaveStep::Sync) && written.open(QIODevice::ReadOnly) && SyncToDisk(written.handle());
 }
 
-bool Spreadsheet::Show() {
+Spreadsheet::Shown Spreadsheet::Show() {
     fileName_.clear();
     // Written under a hidden name first and then renamed to a name nobody has
     // taken: a half-written workbook is never seen, an earlier one never replaced.
@@ -90,17 +95,19 @@ bool Spreadsheet::Show() {
         QDir(folder_).filePath(QStringLiteral(".Auswertung-%1.xlsx.part").arg(QDateTime::currentMSecsSinceEpoch()));
     if (!Write(temp)) {
         QFile::remove(temp);
-        return false;
+        return Shown::NotWritten;
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = NextFileName();
-        if (QFile::rename(temp, name)) {  // refuses to replace an existing file
-            fileName_ = name;
-            return ShellOpen(name);
+    if (!SaveStepFails(SaveStep::Commit)) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QString name = NextFileName();
+            if (QFile::rename(temp, name)) {  // refuses to replace an existing file
+                fileName_ = name;
+                return ShellOpen(name) ? Shown::Opened : Shown::NotOpened;
+            }
         }
     }
     QFile::remove(temp);
-    return false;
+    return Shown::NotWritten;
 }
 
 }  // namespace motra

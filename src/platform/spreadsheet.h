@@ -25,10 +25,14 @@ public:
     // Row and column counted from 1. An empty text clears the cell.
     void SetCell(int row, int col, const QString& text);
 
-    // Writes the workbook to a new file and asks the desktop to open it. False when
-    // the file could not be written or no program took it; FileName() then still
-    // names the written file, if there is one.
-    bool Show();
+    enum class Shown {
+        Opened,      // written, and a program opened it
+        NotWritten,  // the file could not be written (a full disk): nothing is left of it
+        NotOpened,   // written (FileName() names it), but no program opened it
+    };
+
+    // Writes the workbook to a new file and asks the desktop to open it.
+    Shown Show();
 
     // The file the last Show() wrote, or "" before that.
     QString FileName() const { return fileName_; }

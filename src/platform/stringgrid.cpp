@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include "core/numbertext.h"
+
 namespace motra {
 namespace {
 
@@ -26,7 +28,20 @@ private:
 
 }  // namespace
 
-TStringGrid::TStringGrid(int colCount, QWidget* parent) : QTableWidget(1, colCount, parent) {
+QChar Nurzahlen(QChar key) {
+    if (key.unicode() > 0x7F) return QChar();
+    const char out = core::Nurzahlen(static_cast<char>(key.unicode()));
+    return out == '\0' ? QChar() : QChar(QLatin1Char(out));
+}
+
+TStringGrid::TStringGrid(int colCount, QWidget* parent) : QTableView(parent), cells_(new GridCells(colCount, this)) {
+    Einrichten();
+}
+
+TStringGrid::TStringGrid(GridCells* cells, QWidget* parent) : QTableView(parent), cells_(cells) { Einrichten(); }
+
+void TStringGrid::Einrichten() {
+    setModel(cells_);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
     // The fixed row 0 is drawn by the column header, outside the scrolled area.
@@ -36,78 +51,17 @@ TStringGrid::TStringGrid(int colCount, QWidget* parent) : QTableWidget(1, colCou
     header->setHighlightSections(false);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    connect(model(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex&) {
-                if (topLeft.row() == 0) ShowHeaderRow();
-            });
-    connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { ShowHeaderRow(); });
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setItemDelegate(new FilteringDelegate(this));
-    StyleRow(0);
     setRowHidden(0, true);
-    ShowHeaderRow();
+    connect(cells_, &QAbstractItemModel::modelReset, this, [this] { setRowHidden(0, true); });
 }
 
-void TStringGrid::ShowHeaderRow() {
-    for (int c = 0; c < columnCount(); ++c) {
-        QTableWidgetItem* h = horizontalHeaderItem(c);
-        if (!h) {
-            h = new QTableWidgetItem();
-            setHorizontalHeaderItem(c, h);
-        }
-        const QString text = Cell(c, 0);
-        if (h->text() != text) h->setText(text);
-    }
-}
-
-QString TStringGrid::Cell(int col, int row) const {
-    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return QString();
-    const QTableWidgetItem* it = item(row, col);
-    return it ? it->text() : QString();
-}
-
-void TStringGrid::SetCell(int col, int row, const QString& text) {
-    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return;
-    QTableWidgetItem* it = item(row, col);
-    if (!it) {
-        it = new QTableWidgetItem(text);
-        setItem(row, col, it);
-        StyleRow(row);
-    } else {
-        it->setText(text);
-    }
-}
-
-void TStringGrid::SetRowCount(int rows) {
-    const int old = rowCount();
-    setRowCount(std::max(1, rows));
-    for (int r = old; r < rowCount(); ++r) StyleRow(r);
-    setRowHidden(0, true);
-}
-
-void TStringGrid::ClearCells() {
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
-}
-
-void TStringGrid::StyleRow(int row) {
-    if (row != 0) return;
-    // The header row is drawn like a header and cannot be edited.
-    for (int c = 0; c < columnCount(); ++c) {
-        QTableWidgetItem* it = item(0, c);
-        if (!it) {
-            it = new QTableWidgetItem();
-            setItem(0, c, it);
-        }
-        it->setFlags(Qt::ItemIsEnabled);
-        it->setBackground(palette().button());
-    }
-}
+void TStringGrid::setCurrentCell(int row, int column) { setCurrentIndex(cells_->index(row, column)); }
 
 bool TStringGrid::FilterKey(QObject* target, QKeyEvent* event) {
     if (!keyFilter_) return false;
@@ -131,13 +85,13 @@ bool TStringGrid::FilterKey(QObject* target, QKeyEvent* event) {
 
 bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && FilterKey(watched, static_cast<QKeyEvent*>(event))) return true;
-    return QTableWidget::eventFilter(watched, event);
+    return QTableView::eventFilter(watched, event);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
     // A key on the grid itself starts editing the current cell with that key.
     if (FilterKey(this, event)) return;
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 }  // namespace motra

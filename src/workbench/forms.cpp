@@ -3,18 +3,11 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QPointer>
+#include <QWidget>
 #include <utility>
 
-#include "evaluation/unit8.h"
 #include "platform/pause.h"
 #include "workbench/unit1.h"
-#include "workbench/unit10.h"
-#include "workbench/unit3.h"
-#include "workbench/unit4.h"
-#include "workbench/unit5.h"
-#include "workbench/unit6.h"
-#include "workbench/unit7.h"
-#include "workbench/unit9.h"
 
 TForm1* Form1 = nullptr;
 TForm3* Form3 = nullptr;
@@ -22,16 +15,20 @@ TForm4* Form4 = nullptr;
 TForm5* Form5 = nullptr;
 TForm6* Form6 = nullptr;
 TForm7* Form7 = nullptr;
-TForm8* Form8 = nullptr;
 TForm9* Form9 = nullptr;
 TForm10* Form10 = nullptr;
 
 namespace motra {
 namespace {
 
+// The windows that belong to the main window, in the order they were attached; a
+// window destroyed drops out by itself.
+QList<QPointer<QWidget>> gOtherWindows;
+
 QList<QWidget*> OtherWindows() {
-    QList<QWidget*> all{Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10};
-    all.removeAll(nullptr);
+    QList<QWidget*> all;
+    for (const QPointer<QWidget>& w : gOtherWindows)
+        if (w) all << w;
     return all;
 }
 
@@ -41,12 +38,15 @@ QList<QPointer<QWidget>> gHiddenWithMainWindow;
 }  // namespace
 
 void AttachToMainWindow(QWidget* window) {
-    if (!window || !Form1 || window == Form1) return;
+    QWidget* main = Form1;
+    if (!window || !main || window == main) return;
     // setParent keeps the window's own flags (frameless, on top, dialog) when they
     // are passed on; the window stays hidden until its owner shows it.
     const bool wasVisible = window->isVisible();
-    window->setParent(Form1, window->windowFlags() | Qt::Window);
+    window->setParent(main, window->windowFlags() | Qt::Window);
     if (wasVisible) window->show();
+    gOtherWindows.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    if (!gOtherWindows.contains(window)) gOtherWindows.append(window);
 }
 
 void HideWithMainWindow() {
@@ -73,44 +73,6 @@ void EndProgram() {
     // up when one refuses. exit() also ends every nested event loop (modal dialogs,
     // waits), so control returns to main() as soon as the running handler returns.
     QCoreApplication::exit(0);
-}
-
-void CreateForms() {
-    Form1 = new TForm1();
-    Form3 = new TForm3();
-    Form4 = new TForm4();
-    Form5 = new TForm5();
-    Form6 = new TForm6();
-    Form7 = new TForm7();
-    Form8 = new TForm8();
-    Form9 = new TForm9();
-    Form10 = new TForm10();
-    for (QWidget* w : OtherWindows()) AttachToMainWindow(w);
-}
-
-void DestroyForms() {
-    // The player draws into the video window: take it away before the window goes.
-    if (Form1) Form1->MediaPlayer1->SetDisplay(nullptr);
-    gHiddenWithMainWindow.clear();
-    // The other windows are Form1's children: they go first, each on its own.
-    delete Form10;
-    delete Form9;
-    delete Form8;
-    delete Form7;
-    delete Form6;
-    delete Form5;
-    delete Form4;
-    delete Form3;
-    delete Form1;
-    Form1 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
-    Form5 = nullptr;
-    Form6 = nullptr;
-    Form7 = nullptr;
-    Form8 = nullptr;
-    Form9 = nullptr;
-    Form10 = nullptr;
 }
 
 }  // namespace motra

@@ -1,13 +1,19 @@
 #pragma once
-// The main window: the video measurement workbench.
+// The main window: the video measurement workbench. It measures into the shared
+// measurement, asks the evaluation window to open by signals, and is the evaluation
+// window's host (measurement/evaluationhost.h): what the evaluation asks of the
+// workbench goes through it.
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 
+#include "core/filmrules.h"
 #include "core/measurement.h"
 #include "core/search.h"
+#include "measurement/evaluationhost.h"
+#include "measurement/messung.h"
 #include "platform/framesurface.h"
 #include "platform/mediaplayer.h"
 #include "workbench/frameratedit.h"
@@ -37,15 +43,106 @@ namespace motra::core {
 enum class PresetAction;
 }
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public motra::EvaluationHost {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The window measures into `messung`, which outlives it.
+    explicit TForm1(motra::Messung& messung, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // --- what the workbench's other windows use of the main window
+    // The film player: the video window, the manual panel and the overlay step and
+    // play it; the program takes its display away at the end.
+    motra::MediaPlayer* MediaPlayer1 = nullptr;
+    // The holders of the analysed range's start and end frame, which the manual
+    // panel and the overlay keep to.
+    QScrollBar* ScrollBar2 = nullptr;
+    QScrollBar* ScrollBar3 = nullptr;
+    int Bildrate() const override;  // the frame rate as every reader takes it (1 ... 999)
+    void Tabelleleeren();           // every cell empty, row count 2 (when manual measurement ends)
+    int ManuellEnde = 1;            // manual-exit flag: 2 while the manual panel closes
+    // The video window's mouse: a click gives the awaited calibration point, or picks
+    // the colour at Klickpunkt (video window client coordinates); a dragged band sets
+    // the search area, and "Suchgebiet" stays disabled while one is armed.
+    int Eichschritt = 0;    // calibration step
+    int EichungLaeuft = 0;  // an automatic calibration runs
+    void clickfarbe();
+    motra::core::Bereich Suchbereich;                 // the search area, the whole picture by default
+    QPushButton* suchbereicheinschraenken = nullptr;  // "Suchgebiet"; its handler is the search rectangle's
+    // The five help buttons, which the help window tells apart by who sent the click.
+    QToolButton* BitBtn2 = nullptr;  // help button of "Sucheinstellungen"
+    QToolButton* BitBtn3 = nullptr;  // help button of the mode question
+    QToolButton* BitBtn4 = nullptr;  // help button of the film control panel
+    QToolButton* BitBtn5 = nullptr;  // help button of the colour panel
+    QToolButton* BitBtn6 = nullptr;  // help button of the action panel
+
+    // --- the evaluation window's host (measurement/evaluationhost.h)
+    QWidget* Hauptfenster() override { return this; }
+    motra::core::DiagramLevel Diagrammwahl() const override;
+    void Diagrammwaehlen(motra::core::DiagramLevel level) override;
+    void Fensterabgeben() override;
+    void Fensterzurueckgeben() override;
+    void HilfeDatei1Click() override;     // "Motra &Hilfe" (F1): the help pages
+    void Informationen1Click() override;  // "&Info": the about box
+
+    // --- what the window tests and benchmarks reach that no control shows: the
+    // timer's tick, the held picture, the table rows, the range setters, the
+    // handlers the presets and the evaluation call with the menus disabled, and
+    // the state behind them.
+    void Timer1Timer();
+    void Bildnummer();  // the frame counter from the player (also the help picture's maker)
+    void Kontextoeffnen();
+    void Kontextschliessen();
+    uint32_t Pixelfarbe(int x, int y) const;  // through the held picture
+    void PixelSetzen(int x, int y, uint32_t colour);
+    void Filmerscheine();
+    void Leerbildpruefung(bool mitPiep);    // blank-picture check
+    void Buttonfacepruefung(bool mitPiep);  // button-face check
+    void Tabellenvorbereiten();
+    void Zeileinsmemo1(int px, int py);
+    void Startbildsetzen(int S);  // writes S everywhere it is held and shown
+    void Endbildsetzen(int E);    // writes E likewise
+    void MenueAnzeigegefundenePixelClick();
+    void MenueAnzeigeMittelpunktPunktClick();
+    void MenueHintergrundClick();
+    void Menue1dim_stvtClick();
+    void MenueKoordinatenClick();
+    // Applies one presets word exactly as given; any other word does nothing.
+    void einstellungenuebernehmen(const QString& word);
+    void Farbanzeige1();         // draws the colour display from Suchfarbe1 and sets the colour-picked flag
+    bool FarbeGewaehlt() const;  // the colour-picked flag (Image4's Tag)
+    void SetGefunden(bool found);
+    bool KontextOffen = false;
+    uint32_t Suchfarbe1 = 0;
+    uint32_t Klickfarbe1 = 0;
+    int StartmarkerGriff = -1;
+    int Leistenbreite = 0;
+    bool AbspielLaeuft = false;  // a stretch playback is under way
+
+signals:
+    // Closing the main window ends the program.
+    void Closed();
+    // The evaluation window is to open on the measurement: from "Auswertung".
+    void Auswertunggewuenscht(motra::Auswertungsquelle quelle);
+    // The evaluation window is to open a data table; `von` is the window the user
+    // chose it in, which comes back to the front when the dialog closes.
+    void Datentabellegewuenscht(QWidget* von);
+    // The main window came back from the taskbar.
+    void Wiederhergestellt();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The measurement the windows share: the table's rows (shown by tabelle1), the
+    // calibration, the table level, the evaluation source, the picture sizes.
+    motra::Messung& messung_;
 
     // --- start-up and closing
     void FormCreate();
-    void AppMaximize();
+    void AppMaximize();  // back from the taskbar: an open evaluation window comes to the front
     void MenueBeenden1Click();
 
     // --- film loading and frame access
@@ -53,32 +150,18 @@ public:
     void MenueFilmladen1Click();
     bool Videoabmessungen();
     void Videooeffnen();
-    void Bildnummer();
-    void Timer1Timer();
     void AutomatischBtnClick();
-    void Kontextoeffnen();
-    void Kontextschliessen();
-    uint32_t Pixelfarbe(int x, int y) const;  // through the held picture
-    void PixelSetzen(int x, int y, uint32_t colour);
     QImage Bildkopie() const;  // the picture (0, 0, Videobreite, Videohoehe)
-    void Filmerscheine();
-    void Leerbildpruefung(bool mitPiep);     // blank-picture check
-    void Buttonfacepruefung(bool mitPiep);   // button-face check
     void MediaPlayer1Notify();
 
     // --- measurement table
-    void Tabellenvorbereiten();
     void Tabellenkopfschreiben();  // the header rule
-    void Tabelleleeren();          // every cell empty, row count 2
-    void Zeileinsmemo1(int px, int py);
     void tabelle1KeyPress(QChar& key);
     void tabelle1Click() {}
 
     // --- film control panel
     void starteinschraenken(int left);
     void endeeinschraenken(int left);
-    void Startbildsetzen(int S);  // writes S everywhere it is held and shown
-    void Endbildsetzen(int E);    // writes E likewise
     void MarkerDragOver(TMarkerImage* marker, QPoint globalPos);
     void Image2EndDrag();
     void Image3EndDrag();
@@ -92,52 +175,26 @@ public:
     void SpinEdit1Change();
     void SpeedButton2Click();
     void SpeedButton1Click();
-    int Bildrate() const;  // the frame rate as every reader takes it (1 ... 999)
 
-    // --- opening the evaluation (unit1_auswertung.cpp); the evaluation window passes
-    // itself as Sender after it opened a data table
-    void DiagrammBtnClick(QObject* Sender);
+    // --- the evaluation (unit1_auswertung.cpp): "Auswertung" asks the evaluation window
+    // to open on the measurement (Auswertunggewuenscht).
+    void DiagrammBtnClick();
     // "Datentabelle öffnen" (unit1_import.cpp): marks the table as opened from here,
-    // then lets the evaluation window read it.
+    // then lets the evaluation window read it (Datentabellegewuenscht).
     void DatentabelleoeffnenClick();
     void ConnectDatentabelle();
 
     // --- manual measurement (unit1_manuell.cpp): the overlay, the panel, the film on them
     void ManuellBtnClick();
 
-    // --- state shared with the other windows
+    // --- state of the workbench's windows (the measurement itself is messung_'s)
     QString Filmname;
-    int Videobreite = 0;
-    int Videohoehe = 0;
-    int Anzeigebreite = 0;  // display width: the surface the film is shown on
-    int Anzeigehoehe = 0;   // display height
     bool FilmVerringert = false;  // a 720 x 576 film, analysed at 360 x 288
     motra::FrameSurface* Videokontext = nullptr;
-    bool KontextOffen = false;
-    double Eichfaktor = 1.0;
-    double Eichfaktoralt = 1.0;
-    double EvalEichfaktor = 1.0;
-    motra::core::Point Nullpunkt;
-    motra::core::Point NullpunktAlt;
-    uint32_t Suchfarbe1 = 0;
-    uint32_t Klickfarbe1 = 0;
-    motra::core::Bereich Suchbereich;  // the search area, the whole picture by default
-    int StartmarkerGriff = -1;
     int EndmarkerGriff = -1;
-    int Leistenbreite = 0;
     bool AbspielStopp = false;
-    bool AbspielLaeuft = false;  // a stretch playback is under way
-
-    // Tags of the layout, by meaning.
-    int Auswertungsquelle = 0;     // who opened the evaluation: 1 button, 2 manual panel, 0 a table
-    int Tabellenstufe = 2;         // 2 t, x, y, s; 1 also velocities; 0 also accelerations
-    int TabelleAusDatei = 0;       // a data table was opened from a file
-    int Eichschritt = 0;           // calibration step
-    int EichungLaeuft = 0;         // an automatic calibration runs
-    int ManuellEnde = 1;           // manual-exit flag
 
     // --- controls
-    motra::MediaPlayer* MediaPlayer1 = nullptr;
     QLabel* Image1 = nullptr;
     QPushButton* Film_Laden = nullptr;
     QFrame* Panel1 = nullptr;
@@ -147,7 +204,6 @@ public:
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QToolButton* BitBtn1 = nullptr;
-    QToolButton* BitBtn4 = nullptr;
     QToolButton* SpeedButton3 = nullptr;
     TExTrackBar* Filmtrackbar = nullptr;
     QToolButton* SpeedButton4 = nullptr;
@@ -162,12 +218,9 @@ public:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QScrollBar* ScrollBar1 = nullptr;
-    QScrollBar* ScrollBar2 = nullptr;
-    QScrollBar* ScrollBar3 = nullptr;
     QFrame* Panel2 = nullptr;
     QPushButton* ManuellBtn = nullptr;
     QPushButton* AutomatischBtn = nullptr;
-    QToolButton* BitBtn3 = nullptr;  // help button of the mode question
     QFrame* Panel7 = nullptr;
     QFrame* Panel5 = nullptr;
     QGroupBox* Sucheinst = nullptr;
@@ -175,7 +228,7 @@ public:
     QPushButton* EichenBtn = nullptr;
     QPushButton* FilmAnalyseBtn = nullptr;
     QPushButton* DiagrammBtn = nullptr;
-    motra::TStringGrid* tabelle1 = nullptr;
+    motra::TStringGrid* tabelle1 = nullptr;  // shows and edits the measurement's rows
     QPlainTextEdit* Memo1 = nullptr;
     QTimer* Timer1 = nullptr;
 
@@ -199,20 +252,13 @@ public:
     // of the video frame. Diagram choice under "&Auswertung ": exactly one of the
     // five items is ticked, and with it its submenu "&1-dimensional" or
     // "&2-dimensional" (the submenu's mark is its menuAction()'s).
-    void MenueAnzeigegefundenePixelClick();
     void MenueAnzeigeMittelpunktKreuzClick();
-    void MenueAnzeigeMittelpunktPunktClick();
-    void MenueHintergrundClick();
     void Menue1dim_stClick();
-    void Menue1dim_stvtClick();
-    void MenueKoordinatenClick();
     void MenueKoordinatenvClick();
     void MenueKoordinatenvaClick();
     // Applies the command-line words, then the presets file in the current
     // directory; once, from FormCreate.
     void programmparameter();
-    // Applies one presets word exactly as given; any other word does nothing.
-    void einstellungenuebernehmen(const QString& word);
     QMenu* MenueSuchergebnisanzeige = nullptr;
     QAction* MenueAnzeigegefundenePixel = nullptr;
     QAction* MenueAnzeigeMittelpunktKreuz = nullptr;
@@ -228,23 +274,15 @@ public:
     // --- help and about (unit1_help.cpp)
     // The five help buttons' OnClick: the help window with Sender's text.
     void Help(QObject* Sender);
-    void HilfeDatei1Click();     // "Motra &Hilfe" (F1): the help pages
-    void Informationen1Click();  // "&Info": the about box
-    QToolButton* BitBtn2 = nullptr;  // help button of "Sucheinstellungen"
-    QToolButton* BitBtn5 = nullptr;  // help button of the colour panel
-    QToolButton* BitBtn6 = nullptr;  // help button of the action panel
 
     // --- object colour, still-frame analysis and film analysis
     //     (unit1_colour.cpp, unit1_analysis.cpp)
     void BuildColourPanel();
     void BuildSearchSettings();
     void BuildAnalyseMenu();
-    void clickfarbe();        // picks the colour at Klickpunkt (video window client coordinates)
-    void Farbanzeige1();      // draws the colour display from Suchfarbe1 and sets the colour-picked flag
     void Edit1KeyUp(QLineEdit* sender);
     void MenueStarteinstellungenClick();
     void MenueProfieinstellungenClick();
-    bool FarbeGewaehlt() const;  // the colour-picked flag (Image4's Tag)
     void AnalyseBtnClick();
     void FilmAnalyseBtnClick();
     void AbbrechenBtnClick();
@@ -280,7 +318,6 @@ public:
     QLabel* LabelFarbToleranz = nullptr;
     QSpinBox* FarbToleranz = nullptr;
     QPushButton* AnalyseBtn = nullptr;
-    QPushButton* suchbereicheinschraenken = nullptr;  // "Suchgebiet"; its handler is the search rectangle's
     QPushButton* AbbrechenBtn = nullptr;
     QLabel* Panel5Caption = nullptr;
     QLabel* Panel5Objekt = nullptr;
@@ -300,36 +337,17 @@ public:
     QAction* MenueProfieinstellungen = nullptr;
     QAction* MenueSuchgeschwindigkeit = nullptr;
 
+    // The size label under the film control panel: the text, shown whole.
+    void Groessenbeschriftung(const QString& text);
+
     // True while the found indicator reads "nicht erkannt".
     bool NichtGefunden() const { return nichtGefunden_; }
-    void SetGefunden(bool found);
 
     // --- search rectangle and calibration (unit1_searchrect.cpp, unit1_calibration.cpp)
     void suchbereicheinschraenkenClick();  // "Suchgebiet": the question, then the video window is armed
     void EichenBtnClick();                 // "Kalibrierung": two clicks, a length, maybe a new origin
-    // The conversions of the rows already in tabelle1, for every calibration (the
-    // manual panel's too). Tabelleumrechnen: from (Eichfaktoralt, old origin) to
-    // (Eichfaktor, Nullpunkt); pass the current origin to rescale only.
-    // Nullpunktumrechnen: from NullpunktAlt to Nullpunkt at Eichfaktor. Each either
-    // converts every row or, when a value cannot be converted, shows its message and
-    // leaves every row as it was; the result says which. Empty cells stay empty, the
-    // time column is never touched.
-    bool Tabelleumrechnen(int altX0, int altY0);
-    bool Nullpunktumrechnen();
-
-private:
     bool Eichklickabwarten(int schritt, int cursorSlot, int& punktX);
 
-signals:
-    // Closing the main window ends the program.
-    void Closed();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void BuildMenus();
     void BuildSettingsMenus();
     void PresetAnwenden(motra::core::PresetAction action);  // one presets word's action
@@ -345,11 +363,26 @@ private:
 
     // The film analysis and its helpers (unit1_analysis.cpp).
     motra::core::Bildansicht Videobild() const;
+    // The full search for colour 1 over the search area of the picture; with "found
+    // pixels" switched on, each pixel found is marked red in the result window.
+    motra::core::Begrenzung VollsucheFarbe1(const motra::core::Bildansicht& bild) const;
     // The video window at the analysed size (a tall film at full size near the top of
-    // the screen) while an analysis or a calibration runs, and back afterwards.
+    // the screen) while an analysis or a calibration runs, and back afterwards. A
+    // picture that does not fit the screen is shown scaled in both the video and the
+    // result window, one size for both (Laufbildgroesse); positions stay in picture
+    // pixels.
     void VideofensterAnalysegroesse();
     void VideofensterNormalgroesse();
     void ErgebnisfensterVorbereiten();
+    QRect Bildschirmflaeche() const;                    // the screen's available area
+    motra::core::Size Videofenstergroesse() const;      // outside a run, fitted to the screen
+    motra::core::Point VideofensterEckeImLauf() const;  // its corner during a run
+    motra::core::Size Laufbildgroesse() const;          // the picture's size during a run
+    // "Abbrechen" and the found indicator shown for a run, placed where no run window
+    // covers them; and hidden again on the colour panel afterwards.
+    void LaufanzeigenZeigen();
+    void LaufanzeigenVerbergen();
+    std::pair<QRect, QRect> laufanzeigenOrt_;  // their places on the colour panel
     void Vollsuche(bool roteTreffer, bool& gefunden);
     void Fundanzeige(bool gefunden);
     void Bedienungsperre(bool gesperrt);

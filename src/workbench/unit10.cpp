@@ -63,8 +63,11 @@ TForm10::TForm10(QWidget* parent)
                          core::kHilfeKnopfBreite, core::kHilfeKnopfHoehe);
     BitBtn2 = new QPushButton(QStringLiteral("Motra - Hilfe"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(core::kHilfeSeitenKnopfLinks, core::HilfeKnopfzeile(core::Hilfetext::Analyseart),
-                         core::kHilfeKnopfBreite, core::kHilfeKnopfHoehe);
+    // At its standard width the caption would touch the button's right edge.
+    BitBtn2->setGeometry(
+        core::kHilfeSeitenKnopfLinks, core::HilfeKnopfzeile(core::Hilfetext::Analyseart),
+        core::HilfeKnopfBreite(core::kHilfeSeitenKnopfLinks, BitBtn2->fontMetrics().horizontalAdvance(BitBtn2->text())),
+        core::kHilfeKnopfHoehe);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm10::BitBtn2Click);
 

@@ -53,10 +53,10 @@ QString Hilfetext(int nummer) {
                 "(Endbild) legen Sie ebenso das letzte Bild fest. Im Beispiel oben werden nur die Bilder "
                 "9 bis 22 von 24 analysiert.\n"
                 "\n"
-                "Außerdem geben Sie hier unter „Bilder/s“ an, mit wie vielen Bildern pro Sekunde der Film "
-                "gespeichert wurde (üblich sind 25). Mit diesem Wert spielt der Knopf des eingeschränkten "
-                "Bereichs den Film auch ab: Ein kleinerer Wert ergibt eine Zeitlupe, ein größerer einen "
-                "Zeitraffer.");
+                "Außerdem steht hier unter „Bilder/s“, mit wie vielen Bildern pro Sekunde der Film "
+                "aufgenommen wurde; beim Laden trägt MOTRA die Bildrate des Films ein. Mit diesem Wert "
+                "spielt der Knopf des eingeschränkten Bereichs den Film auch ab: Ein kleinerer Wert ergibt "
+                "eine Zeitlupe, ein größerer einen Zeitraffer.");
         case 4:
             return QStringLiteral(
                 "Objektfarbe\n"

@@ -13,10 +13,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 
 #include "core/colour.h"
+#include "core/filmrules.h"
 #include "core/search.h"
 #include "core/searchrect.h"
 #include "platform/messages.h"
@@ -73,16 +75,6 @@ void ConnectOwnCheck(QAction* a, TForm1* form, Handler h) {
     });
 }
 
-// The full search for colour 1 over the search area of the picture; with "found
-// pixels" switched on, each pixel found is marked red in the result window.
-core::Begrenzung VollsucheFarbe1(const TForm1& f, const core::Bildansicht& bild) {
-    const bool rot = f.MenueAnzeigegefundenePixel->isChecked();
-    return core::Vollsuche(bild, f.Suchbereich, core::Farbfenster(core::FarbeAus(f.Suchfarbe1), f.Toleranz1),
-                           f.Videobreite, f.Videohoehe, [&](int x, int y) {
-                               if (rot) Form4->Pixel(x, y, kRot);
-                           });
-}
-
 // The two display items under the search areas menu: clicking one toggles its
 // check; the menu's own check follows, cleared only when neither item stays on.
 void SuchgebietAnzeigeUmschalten(QAction* item, const QAction* andere, QMenu* menue) {
@@ -97,6 +89,14 @@ void SuchgebietAnzeigeUmschalten(QAction* item, const QAction* andere, QMenu* me
 
 }  // namespace
 
+core::Begrenzung TForm1::VollsucheFarbe1(const core::Bildansicht& bild) const {
+    const bool rot = MenueAnzeigegefundenePixel->isChecked();
+    return core::Vollsuche(bild, Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), Toleranz1),
+                           messung_.Videobreite, messung_.Videohoehe, [&](int x, int y) {
+                               if (rot) Form4->Pixel(x, y, kRot);
+                           });
+}
+
 // --- settings
 
 void TForm1::BuildSearchSettings() {
@@ -104,8 +104,10 @@ void TForm1::BuildSearchSettings() {
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup2->setGeometry(8, 20, 174, 62);
     RadioGroup2Einfach = new QRadioButton(QStringLiteral("Einfach"), RadioGroup2);
+    RadioGroup2Einfach->setObjectName(QStringLiteral("RadioGroup2Einfach"));
     RadioGroup2Einfach->setGeometry(8, 8, 160, 22);
     RadioGroup2Vorherbest = new QRadioButton(QStringLiteral("Position vorherbest."), RadioGroup2);
+    RadioGroup2Vorherbest->setObjectName(QStringLiteral("RadioGroup2Vorherbest"));
     RadioGroup2Vorherbest->setGeometry(8, 32, 160, 22);
     RadioGroup2Vorherbest->setChecked(true);
     for (QRadioButton* b : {RadioGroup2Einfach, RadioGroup2Vorherbest})
@@ -114,22 +116,28 @@ void TForm1::BuildSearchSettings() {
         });
 
     Label15 = Text(Sucheinst, QStringLiteral("Mögl. Abweichung:"), QPoint(10, 94));
+    Label15->setObjectName(QStringLiteral("Label15"));
     SpinEdit2 = Spin(Sucheinst, "SpinEdit2", 0, 500, 60, QRect(124, 90, 58, 24));
 
     Panel9 = new QFrame(Sucheinst);
+    Panel9->setObjectName(QStringLiteral("Panel9"));
     Panel9->setGeometry(8, 124, 174, 100);
     Panel9->setFrameShape(QFrame::Panel);
     Panel9->setFrameShadow(QFrame::Sunken);
     CheckBox10 = new QCheckBox(QStringLiteral("gezielte Zweitsuche"), Panel9);
+    CheckBox10->setObjectName(QStringLiteral("CheckBox10"));
     CheckBox10->setGeometry(6, 6, 164, 20);
     connect(CheckBox10, &QCheckBox::clicked, this, &TForm1::CheckBox10Click);
     Label16 = Text(Panel9, QStringLiteral("Zweittoleranz:"), QPoint(6, 38));
+    Label16->setObjectName(QStringLiteral("Label16"));
     Zweit_Toleranz = Spin(Panel9, "Zweit_Toleranz", 0, 255, 60, QRect(110, 34, 58, 24));
     Label17 = Text(Panel9, QStringLiteral("Objektgrösse:"), QPoint(6, 68));
+    Label17->setObjectName(QStringLiteral("Label17"));
     SpinEdit3 = Spin(Panel9, "SpinEdit3", 0, 500, 16, QRect(110, 64, 58, 24));
     for (QWidget* w : std::initializer_list<QWidget*>{Label16, Zweit_Toleranz, Label17, SpinEdit3}) w->hide();
 
     ScrollBarBremse = new QScrollBar(Qt::Horizontal, Sucheinst);
+    ScrollBarBremse->setObjectName(QStringLiteral("ScrollBarBremse"));
     ScrollBarBremse->setRange(0, 1000);
     ScrollBarBremse->setValue(0);
     ScrollBarBremse->setToolTip(QStringLiteral("Verlangsamung der Suche"));
@@ -139,12 +147,15 @@ void TForm1::BuildSearchSettings() {
 void TForm1::BuildAnalyseMenu() {
     connect(FilmAnalyseBtn, &QPushButton::clicked, this, &TForm1::FilmAnalyseBtnClick);
     MenueStarteinstellungen = MenueAnalyse->addAction(QStringLiteral("&Starteinstellungen"));
+    MenueStarteinstellungen->setObjectName(QStringLiteral("MenueStarteinstellungen"));
     MenueStarteinstellungen->setCheckable(true);
     MenueProfieinstellungen = MenueAnalyse->addAction(QStringLiteral("&Profieinstellungen"));
+    MenueProfieinstellungen->setObjectName(QStringLiteral("MenueProfieinstellungen"));
     MenueProfieinstellungen->setCheckable(true);
     MenueProfieinstellungen->setChecked(true);
     MenueAnalyse->addSeparator();
     MenueSuchgeschwindigkeit = MenueAnalyse->addAction(QStringLiteral("Such&geschwindigkeit verlangsamen"));
+    MenueSuchgeschwindigkeit->setObjectName(QStringLiteral("MenueSuchgeschwindigkeit"));
     MenueSuchgeschwindigkeit->setCheckable(true);
     ConnectOwnCheck(MenueStarteinstellungen, this, &TForm1::MenueStarteinstellungenClick);
     ConnectOwnCheck(MenueProfieinstellungen, this, &TForm1::MenueProfieinstellungenClick);
@@ -200,23 +211,91 @@ core::Bildansicht TForm1::Videobild() const {
     return {reinterpret_cast<const uint32_t*>(pic.constBits()), int(pic.bytesPerLine() / 4), pic.width(), pic.height()};
 }
 
+QRect TForm1::Bildschirmflaeche() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+core::Size TForm1::Videofenstergroesse() const {
+    const core::Size normal = core::VideoWindowSize(messung_.Videobreite, messung_.Videohoehe);
+    const QRect frei = Bildschirmflaeche();
+    return core::FitSize(normal.width, normal.height, frei.right() + 1 - Form3->x(), frei.bottom() + 1 - Form3->y());
+}
+
+core::Point TForm1::VideofensterEckeImLauf() const {
+    if (!core::AnzeigeReduziert(messung_.Videohoehe)) return {Form3->x(), Form3->y()};
+    return {Form3->x(), std::max(core::kVideofensterObenGross, Bildschirmflaeche().top())};
+}
+
+core::Size TForm1::Laufbildgroesse() const {
+    const QRect frei = Bildschirmflaeche();
+    const int aktionOben = Panel10->mapToGlobal(QPoint(0, 0)).y();
+    return core::RunPictureSize(messung_.Videobreite, messung_.Videohoehe, VideofensterEckeImLauf(),
+                                {core::kResultWindowLeft, core::kResultWindowTop},
+                                {frei.left(), frei.top(), frei.right() + 1, frei.bottom() + 1}, aktionOben);
+}
+
 void TForm1::VideofensterAnalysegroesse() {
-    Form3->SetClientSize(Videobreite, Videohoehe);
-    MediaPlayer1->SetDisplayRect(QRect(0, 0, Videobreite, Videohoehe));
-    if (core::AnzeigeReduziert(Videohoehe)) Form3->move(Form3->x(), core::kVideofensterObenGross);
+    const core::Point ecke = VideofensterEckeImLauf();
+    const core::Size s = Laufbildgroesse();
+    Form3->move(ecke.x, ecke.y);
+    Form3->SetClientSize(s.width, s.height);
+    // The player draws the whole film into the picture the window shows, at any size.
+    const QRect ganz(0, 0, messung_.Videobreite, messung_.Videohoehe);
+    if (MediaPlayer1->DisplayRect() != ganz) MediaPlayer1->SetDisplayRect(ganz);
 }
 
 void TForm1::VideofensterNormalgroesse() {
-    if (!core::AnzeigeReduziert(Videohoehe)) return;
-    Form3->move(Form3->x(), core::kVideofensterObenNormal);
-    Form3->SetClientSize(core::kReduzierteBreite, core::kReduzierteHoehe);
-    MediaPlayer1->SetDisplayRect(QRect(0, 0, core::kReduzierteBreite, core::kReduzierteHoehe));
+    if (core::AnzeigeReduziert(messung_.Videohoehe)) Form3->move(Form3->x(), core::kVideofensterObenNormal);
+    const core::Size s = Videofenstergroesse();
+    Form3->SetClientSize(s.width, s.height);
 }
 
 void TForm1::ErgebnisfensterVorbereiten() {
-    Form4->SetClientSize(Videobreite, Videohoehe);
-    Form4->move(381, 50);
+    const core::Size s = Laufbildgroesse();
+    Form4->SetGroessen(messung_.Videobreite, messung_.Videohoehe, s.width, s.height);
+    Form4->move(core::kResultWindowLeft, core::kResultWindowTop);
     Form4->show();
+}
+
+namespace {
+
+core::Bereich Kanten(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+}  // namespace
+
+void TForm1::LaufanzeigenZeigen() {
+    // "Abbrechen" and the found indicator stay in view during the run: where the video
+    // or the result window covers their place on the colour panel, they stand on the
+    // main window just below those windows for the run's length.
+    laufanzeigenOrt_ = {AbbrechenBtn->geometry(), Panel5->geometry()};
+    const QRect beide = AbbrechenBtn->geometry().united(Panel5->geometry());
+    const QRect aufSchirm(Panel7->mapToGlobal(beide.topLeft()), beide.size());
+    const int links = centralWidget()->mapToGlobal(QPoint(Panel1->x(), 0)).x();
+    const core::Point p = core::RunControlsPlace(Kanten(aufSchirm), Kanten(Form3->frameGeometry()),
+                                                 Kanten(Form4->frameGeometry()), links);
+    if (p.x != aufSchirm.x() || p.y != aufSchirm.y()) {
+        const QPoint neu = centralWidget()->mapFromGlobal(QPoint(p.x, p.y));
+        for (QWidget* w : std::initializer_list<QWidget*>{AbbrechenBtn, Panel5}) {
+            const QPoint versatz = w->pos() - beide.topLeft();
+            w->setParent(centralWidget());
+            w->move(neu + versatz);
+        }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{AbbrechenBtn, Panel5}) {
+        w->show();
+        w->raise();
+    }
+}
+
+void TForm1::LaufanzeigenVerbergen() {
+    AbbrechenBtn->hide();
+    Panel5->hide();
+    if (AbbrechenBtn->parentWidget() == Panel7) return;
+    AbbrechenBtn->setParent(Panel7);
+    Panel5->setParent(Panel7);
+    AbbrechenBtn->setGeometry(laufanzeigenOrt_.first);
+    Panel5->setGeometry(laufanzeigenOrt_.second);
 }
 
 void TForm1::Fundanzeige(bool gefunden) {
@@ -225,14 +304,15 @@ void TForm1::Fundanzeige(bool gefunden) {
 }
 
 void TForm1::Bremse() {
-    // During a run the table, the video window and the result window are redrawn
+    // During a fast run the table, the video window and the result window are redrawn
     // 25 times a second, not after every frame: drawing them costs more than
-    // searching a frame, and no eye follows more.
-    const bool zeichnen = !anzeigeTakt_.isValid() || anzeigeTakt_.elapsed() >= kAnzeigeTaktMs;
+    // searching a frame, and no eye follows more. A slowed-down run shows every frame
+    // with its marks for the whole of its pause.
+    const int ms = ScrollBarBremse->value();
+    const bool zeichnen = ms > 0 || !anzeigeTakt_.isValid() || anzeigeTakt_.elapsed() >= kAnzeigeTaktMs;
     if (zeichnen) Anzeigenzeichnen(true);
     // Without a slow-down the pass over pending events is all that is wanted: a
     // timed wait of 0 ms would still spin until the millisecond count moves on.
-    const int ms = ScrollBarBremse->value();
     if (ms <= 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     else
@@ -304,8 +384,8 @@ void TForm1::AnalyseBtnClick() {
     const bool gefundenePixel = MenueAnzeigegefundenePixel->isChecked();
     const core::Bildansicht bild = Videobild();
     const core::Begrenzung box =
-        core::Vollsuche(bild, Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), Toleranz1), Videobreite,
-                        Videohoehe, [&](int x, int y) {
+        core::Vollsuche(bild, Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), Toleranz1),
+                        messung_.Videobreite, messung_.Videohoehe, [&](int x, int y) {
                             if (gefundenePixel) Form4->Pixel(x, y, WertAusArgb(bild.Argb(x, y)));
                         });
     if (!gefundenePixel) {
@@ -344,10 +424,11 @@ void TForm1::FilmAnalyseBtnClick() {
     ErgebnisfensterVorbereiten();
     Form4->Weissfuellen();
     VideofensterAnalysegroesse();
+    LaufanzeigenZeigen();
     if (MenueHintergrund->isChecked()) {
         const QImage shown = Bildkopie();
-        for (int y = 0; y < Videohoehe; ++y)
-            for (int x = 0; x < Videobreite; ++x) Form4->Pixel(x, y, WertAusArgb(shown.pixel(x, y)));
+        for (int y = 0; y < messung_.Videohoehe; ++y)
+            for (int x = 0; x < messung_.Videobreite; ++x) Form4->Pixel(x, y, WertAusArgb(shown.pixel(x, y)));
         Form4->update();
     }
     Suchfarbe1 = Klickfarbe1;
@@ -368,11 +449,13 @@ void TForm1::FilmAnalyseBtnClick() {
     // Closing the main window during the run has released the picture already.
     if (KontextOffen) Kontextschliessen();
     QApplication::restoreOverrideCursor();
-    AbbrechenBtn->hide();
-    Panel5->hide();
+    LaufanzeigenVerbergen();
     Bedienungsperre(false);
     analyseLaeuft_ = false;
+    // The whole result is on screen when the run returns, however fast it was.
     Anzeigenzeichnen(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{tabelle1, Form3, Form4})
+        if (w->isVisible()) w->repaint();
 }
 
 void TForm1::EinfacheSuche1() {
@@ -383,7 +466,7 @@ void TForm1::EinfacheSuche1() {
         Toleranz1 = uint8_t(FarbToleranz->value());
         MediaPlayer1->SetPosition(f);
         Leerbildpruefung(true);
-        const core::Begrenzung box = VollsucheFarbe1(*this, Videobild());
+        const core::Begrenzung box = VollsucheFarbe1(Videobild());
         Fundanzeige(box.gefunden);
         Form4->update();
         Mittelpunkt1 = box.Mitte();
@@ -407,7 +490,7 @@ void TForm1::Analyse1() {
     for (int f = start; f <= start + 1; ++f) {
         MediaPlayer1->SetPosition(f);
         Leerbildpruefung(true);
-        const core::Begrenzung box = VollsucheFarbe1(*this, Videobild());
+        const core::Begrenzung box = VollsucheFarbe1(Videobild());
         Form4->update();
         vorher = Mittelpunkt1;
         Mittelpunkt1 = box.Mitte();
@@ -428,8 +511,8 @@ void TForm1::Analyse1() {
         const bool gelb = MenueAnzeigeSuchgebieteAbweichung->isChecked();
         const bool rot = MenueAnzeigegefundenePixel->isChecked();
         const core::Begrenzung box = core::Scheibensuche(
-            Videobild(), p, r, Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), Toleranz1), Videobreite,
-            Videohoehe,
+            Videobild(), p, r, Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), Toleranz1),
+            messung_.Videobreite, messung_.Videohoehe,
             [&](int x, int y) {
                 if (gelb) Form4->Pixel(x, y, kGelb);
             },
@@ -460,7 +543,7 @@ void TForm1::gezieltesuche1() {
     const bool schwarz = MenueAnzeigegefundenePixel->isChecked();
     const core::Zweitergebnis z = core::Zweitsuche(
         Videobild(), Mittelpunkt1, SpinEdit3->value(), Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), t2),
-        Videobreite, Videohoehe,
+        messung_.Videobreite, messung_.Videohoehe,
         [&](int x, int y) {
             if (aqua) Form4->Pixel(x, y, kAqua);
         },

@@ -1,36 +1,57 @@
-// The main window's "Auswertung": opens the evaluation window on the measurement table.
+// The main window's "Auswertung" and its side as the evaluation window's host: the
+// evaluation window opens on the shared measurement when asked (the program connects
+// Auswertunggewuenscht to it) and asks back for what only the workbench has.
 #include <QAction>
-#include <QScrollArea>
+#include <QMenu>
+#include <QPushButton>
 
-#include "evaluation/unit8.h"
-#include "platform/chart.h"
-#include "platform/messages.h"
-#include "platform/stringgrid.h"
+#include "core/diagramchoice.h"
+#include "core/handback.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
 #include "workbench/unit3.h"
 #include "workbench/unit4.h"
+#include "workbench/unit6.h"
 
-void TForm1::DiagrammBtnClick(QObject* Sender) {
-    Form8->Diagramm->UndoZoom();
-    // Opened for a data table read from a file (the evaluation window asks), or by the button.
-    Auswertungsquelle = Sender == Form8 ? 0 : 1;
-    // Three rows under the header at least; rows left empty for frames without the object count.
-    if (tabelle1->RowCount() < 4) {
-        motra::ShowMessage(this, QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden."),
-                           motra::MessageKind::Information);
-        Auswertungsquelle = 0;
-        return;
+using motra::core::DiagramLevel;
+
+void TForm1::DiagrammBtnClick() { emit Auswertunggewuenscht(motra::Auswertungsquelle::Auswertungsknopf); }
+
+DiagramLevel TForm1::Diagrammwahl() const {
+    // Exactly one of the five items is ticked (the menu handlers see to it).
+    if (Menue1dim_st->isChecked()) return DiagramLevel::St;
+    if (Menue1dim_stvt->isChecked()) return DiagramLevel::StVt;
+    if (MenueKoordinaten->isChecked()) return DiagramLevel::Koordinaten;
+    if (MenueKoordinatenv->isChecked()) return DiagramLevel::KoordinatenV;
+    return DiagramLevel::KoordinatenVA;
+}
+
+void TForm1::Diagrammwaehlen(DiagramLevel level) {
+    // The menu's handlers do not call back into the evaluation window.
+    switch (level) {
+        case DiagramLevel::St: Menue1dim_stClick(); return;
+        case DiagramLevel::StVt: Menue1dim_stvtClick(); return;
+        case DiagramLevel::Koordinaten: MenueKoordinatenClick(); return;
+        case DiagramLevel::KoordinatenV: MenueKoordinatenvClick(); return;
+        case DiagramLevel::KoordinatenVA: MenueKoordinatenvaClick(); return;
     }
-    Form8->MenuFarbe1->setVisible(true);
-    Form8->MenuFarbe1->setChecked(true);
-    Form8->ScrollBox1->setVisible(true);
-    Form8->Tabelle1fuellen();  // a failure there has been reported; the opening goes on
-    Form8->xyDiagr1();
-    Form8->Menueuebernahme();
+}
+
+void TForm1::Fensterabgeben() {
     Form3->hide();
     Form4->hide();
-    Form8->show();
-    Form8->raise();
-    Form8->activateWindow();
+}
+
+void TForm1::Fensterzurueckgeben() {
+    const motra::core::HandBack back = motra::core::WindowsAfterEvaluation(
+        Film_Laden->isHidden(), messung_.TabelleAusDatei, !Panel7->isHidden(), Form4 && Form4->Angezeigt == 1);
+    if (!back.anything) return;
+    if (back.videoWindow && Form3) Form3->show();
+    if (back.resultWindow && Form4) Form4->show();
+    if (back.manualPanel && Form6) {
+        Form6->show();
+        MediaPlayer1Notify();
+    }
+    messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
+    Filmerscheine();
 }

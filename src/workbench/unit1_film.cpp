@@ -44,7 +44,7 @@ void TForm1::Film_LadenClick() {
     Film_Laden->hide();
     Panel2->show();
 
-    Auswertungsquelle = 0;
+    messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
     Timer1->start();
 
     MediaPlayer1->Next();
@@ -58,7 +58,8 @@ void TForm1::Film_LadenClick() {
     PlaceMarkersForRange();
     Bildnummer();
     Label9->setText(QString::fromStdString(core::RangeLabel(0, FilmLength())));
-    SpinEdit1->SetValue(core::kDefaultFrameRate);
+    // The film's own rate; the user may still type another (a slow-motion film).
+    SpinEdit1->SetValue(core::FrameRateForFilm(MediaPlayer1->FrameRate()));
     setWindowTitle(QString::fromStdString(core::MainCaptionForFilm(Filmname.toStdString())));
 }
 
@@ -78,14 +79,14 @@ bool TForm1::Videoabmessungen() {
     }
     const QRect r = MediaPlayer1->DisplayRect();
     const core::AnalysedSize size = core::AnalysedPictureSize(r.width(), r.height());
-    Videobreite = size.width;
-    Videohoehe = size.height;
-    Label5->setText(QString::fromStdString(size.label));
+    messung_.Videobreite = size.width;
+    messung_.Videohoehe = size.height;
+    Groessenbeschriftung(QString::fromStdString(size.label));
     FilmVerringert = size.reduced;
-    Anzeigebreite = Videobreite;
-    Anzeigehoehe = Videohoehe;
+    messung_.Anzeigebreite = messung_.Videobreite;
+    messung_.Anzeigehoehe = messung_.Videohoehe;
     Bildnummer();
-    Suchbereich = {0, 0, Videobreite, Videohoehe};
+    Suchbereich = {0, 0, messung_.Videobreite, messung_.Videohoehe};
     const int L = FilmLength();
     Filmtrackbar->SetMax(L);
     Image2->Tag = 0;
@@ -95,14 +96,15 @@ bool TForm1::Videoabmessungen() {
     ScrollBar3->setMaximum(L);
     ScrollBar2->setValue(0);
     ScrollBar3->setValue(L);
-    Nullpunkt = {0, Videohoehe};
+    messung_.Nullpunkt = {0, messung_.Videohoehe};
     // The film stays open: opening it once more for the video window would only
     // index it a second time.
     return true;
 }
 
 // A film that could not be opened leaves nothing half open: no film, no panels
-// that act on one.
+// that act on one. The window is back at its start screen: the start picture with
+// its "Film Laden" button, the menus that need a film disabled.
 void TForm1::ResetToNoFilm() {
     MediaPlayer1->Close();
     Timer1->stop();
@@ -113,15 +115,24 @@ void TForm1::ResetToNoFilm() {
     Label10->hide();
     Panel2->hide();
     Image1->show();
+    Film_Laden->show();
+    Film_Laden->setEnabled(true);
+    for (QMenu* m : {MenueAnzeige, MenueAnalyse, MenueAuswertung}) {
+        m->setEnabled(false);
+        m->menuAction()->setEnabled(false);
+    }
     Filmname.clear();
-    Videobreite = Videohoehe = 0;
+    messung_.Videobreite = messung_.Videohoehe = 0;
     setWindowTitle(QStringLiteral("Devir3.64 ohneLog"));
 }
 
 void TForm1::Videooeffnen() {
-    const core::Size client = core::VideoWindowSize(Videobreite, Videohoehe);
-    Form3->SetClientSize(client.width, client.height);
     Form3->move(x() + core::kVideoWindowOffsetX, y() + core::kVideoWindowOffsetY);
+    const core::Size client = Videofenstergroesse();
+    Form3->SetClientSize(client.width, client.height);
+    // The window shows the analysed picture at one scale, whatever size the window is;
+    // the player draws the whole film into it.
+    Form3->Display->SetPictureSize(QSize(messung_.Videobreite, messung_.Videohoehe));
     MediaPlayer1->SetDisplay(Form3->Display);
     if (FilmVerringert) {
         // The corner panel stays as a one-pixel mark of the reduced film.
@@ -131,7 +142,7 @@ void TForm1::Videooeffnen() {
         motra::Pause(100);
         MediaPlayer1->SetDisplay(Form3->Display);
     }
-    MediaPlayer1->SetDisplayRect(QRect(0, 0, client.width, client.height));
+    MediaPlayer1->SetDisplayRect(QRect(0, 0, messung_.Videobreite, messung_.Videohoehe));
     Form3->show();
 }
 
@@ -150,10 +161,10 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::AutomatischBtnClick() {
-    Eichfaktor = 1.0;
-    Nullpunkt = {0, Videohoehe};
-    Anzeigebreite = Videobreite;
-    Anzeigehoehe = Videohoehe;
+    messung_.Eichfaktor = 1.0;
+    messung_.Nullpunkt = {0, messung_.Videohoehe};
+    messung_.Anzeigebreite = messung_.Videobreite;
+    messung_.Anzeigehoehe = messung_.Videohoehe;
     Panel2->hide();
     for (QMenu* m : {MenueAnzeige, MenueAnalyse, MenueAuswertung}) {
         m->setEnabled(true);
@@ -166,8 +177,8 @@ void TForm1::AutomatischBtnClick() {
 }
 
 void TForm1::MenueFilmladen1Click() {
-    EvalEichfaktor = 1.0;
-    Eichfaktor = 1.0;
+    messung_.EvalEichfaktor = 1.0;
+    messung_.Eichfaktor = 1.0;
     tabelle1->hide();
     Tabelleleeren();
     Form3->hide();
@@ -205,7 +216,7 @@ void TForm1::PixelSetzen(int x, int y, uint32_t colour) {
     Form3->Display->SurfaceChanged();
 }
 
-QImage TForm1::Bildkopie() const { return Form3->Display->Surface().Copy(Videobreite, Videohoehe); }
+QImage TForm1::Bildkopie() const { return Form3->Display->Surface().Copy(messung_.Videobreite, messung_.Videohoehe); }
 
 void TForm1::Filmerscheine() {
     if (!MediaPlayer1->IsOpen()) return;

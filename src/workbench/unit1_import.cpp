@@ -3,8 +3,6 @@
 // lets the evaluation window read it.
 #include <QAction>
 
-#include "evaluation/unit8.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 
 void TForm1::ConnectDatentabelle() {
@@ -12,6 +10,6 @@ void TForm1::ConnectDatentabelle() {
 }
 
 void TForm1::DatentabelleoeffnenClick() {
-    TabelleAusDatei = 1;
-    if (Form8) Form8->DatentabelleoeffnenClick();
+    messung_.TabelleAusDatei = true;
+    emit Datentabellegewuenscht(this);
 }

@@ -10,7 +10,7 @@
 
 void TForm1::ManuellBtnClick() {
     // 1. Closing the evaluation later hands back to the manual panel.
-    TabelleAusDatei = 0;
+    messung_.TabelleAusDatei = false;
     // 2. The rows below the header stay.
     Tabellenkopfschreiben();
     // 3., 5. The film over the whole screen, keeping its aspect ratio.
@@ -23,14 +23,14 @@ void TForm1::ManuellBtnClick() {
     // 6.
     MediaPlayer1->SetPosition(ScrollBar2->value());
     // 7. The lower-left corner of the shown picture.
-    Nullpunkt = {0, bild.height()};
+    messung_.Nullpunkt = {0, bild.height()};
     // 8.
     Form6->show();
     Form6->raise();
     Form6->activateWindow();
     // 9. What the evaluation's x-y diagram spans.
-    Anzeigebreite = bild.width();
-    Anzeigehoehe = bild.height();
+    messung_.Anzeigebreite = bild.width();
+    messung_.Anzeigehoehe = bild.height();
     // 10.
     MediaPlayer1->SetPosition(Image2->Tag);
     Form6->Label3->setText(QString::number(MediaPlayer1->Position()));

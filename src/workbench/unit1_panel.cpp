@@ -1,6 +1,7 @@
 // The main window: the film control panel (stepping, the analysed range with its
 // two markers, the frame rate and the playback of the analysed range).
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/filmrules.h"
+#include "core/playbackclock.h"
 #include "core/rangebar.h"
 #include "platform/pause.h"
 #include "platform/sound.h"
@@ -69,8 +71,8 @@ void TForm1::MarkerDragOver(TMarkerImage* marker, QPoint globalPos) {
     // position bar take part in a drag; over anything else the marker stays.
     QWidget* under = Panel1->childAt(pp);
     const bool overSelf = under == marker;
-    const bool accepting = overSelf || under == nullptr || under == Bereichsleiste ||
-                           under == Filmtrackbar || (under && Filmtrackbar->isAncestorOf(under));
+    const bool accepting = overSelf || under == nullptr || under == Bereichsleiste || under == Filmtrackbar ||
+                           (under && Filmtrackbar->isAncestorOf(under));
     if (!accepting) return;
     int& griff = marker == Image2 ? StartmarkerGriff : EndmarkerGriff;
     if (griff == -1) {
@@ -158,8 +160,11 @@ void TForm1::SpeedButton6Click() {
 void TForm1::FilmtrackbarChange() {
     Bildnummer();
     // While the player plays by its own button, the timer moves the bar along
-    // with the film, and the bar must not pull the player back.
-    if (MediaPlayer1->GetMode() != motra::MediaPlayer::Mode::Playing)
+    // with the film, and the bar must not pull the player back. A bar that only
+    // follows the player (the timer's mirror) seeks nothing: drawing the frame shown
+    // once more would wipe the marks an analysis has just set on it.
+    if (MediaPlayer1->GetMode() != motra::MediaPlayer::Mode::Playing &&
+        Filmtrackbar->Position() != MediaPlayer1->Position())
         MediaPlayer1->SetPosition(Filmtrackbar->Position());
 }
 
@@ -181,16 +186,26 @@ void TForm1::SpeedButton2Click() {
     SpeedButton2->hide();
     SpeedButton1->show();
     MediaPlayer1->SetPosition(Image2->Tag);
-    for (;;) {
-        if (!MediaPlayer1->IsOpen()) break;
-        MediaPlayer1->SetPosition(MediaPlayer1->Position() + 1);
-        ScrollBar1->setValue(MediaPlayer1->Position());
-        Filmtrackbar->SetPosition(MediaPlayer1->Position());
-        motra::Pause(core::PlaybackPauseMs(Bildrate()));
-        if (AbspielStopp || motra::ProgramClosing()) break;
+    // The frames are paced by the clock, not by a pause after each: seeking and
+    // drawing take their share of every frame's time.
+    QElapsedTimer uhr;
+    uhr.start();
+    const auto jetzt = [&uhr] { return uhr.nsecsElapsed() / 1e6; };
+    core::PlaybackClock takt(jetzt(), Bildrate());
+    for (int k = 1;; ++k) {
+        // The frame shown stays until the next one is due; the rate is read at every
+        // step, so a new rate takes effect at once.
+        const double faellig = takt.DueMs(k, Bildrate());
+        // Pause waits more than its count: one less gives the time left; a frame due
+        // already only lets the pending events through (a count below 0).
+        motra::Pause(core::PlaybackClock::WaitMs(faellig, jetzt()) - 1);
+        if (AbspielStopp || motra::ProgramClosing() || !MediaPlayer1->IsOpen()) break;
         // Reaching or passing the end frame ends the playback, so moving the end
         // marker below the position cannot leave it running for ever.
         if (MediaPlayer1->Position() >= Image3->Tag) break;
+        MediaPlayer1->SetPosition(MediaPlayer1->Position() + 1);
+        ScrollBar1->setValue(MediaPlayer1->Position());
+        Filmtrackbar->SetPosition(MediaPlayer1->Position());
     }
     SpeedButton2->show();
     SpeedButton1->hide();

@@ -27,7 +27,7 @@ void TForm1::einstellungenuebernehmen(const QString& word) {
 void TForm1::PresetAnwenden(core::PresetAction action) {
     using A = core::PresetAction;
     if (const auto level = core::PresetTableLevel(action)) {
-        Tabellenstufe = *level;
+        messung_.Tabellenstufe = *level;
         return;
     }
     switch (action) {

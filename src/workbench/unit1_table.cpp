@@ -1,12 +1,11 @@
 // The main window: the measurement table.
+#include <QScrollBar>
 #include "core/measurement.h"
 #include "core/numbertext.h"
-#include "evaluation/unit8.h"
 #include "platform/messages.h"
 #include "platform/stringgrid.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
-#include <QScrollBar>
 
 namespace core = motra::core;
 
@@ -16,7 +15,7 @@ void TForm1::Tabelleleeren() {
 }
 
 void TForm1::Tabellenkopfschreiben() {
-    const auto header = core::HeaderTexts(Eichfaktor);
+    const auto header = core::HeaderTexts(messung_.Eichfaktor);
     for (int c = 0; c < 3; ++c) tabelle1->SetCell(c, 0, QString::fromStdString(header[c]));
 }
 
@@ -34,7 +33,7 @@ void TForm1::Zeileinsmemo1(int px, int py) {
         return;
     }
     core::RowTexts row;
-    if (!NichtGefunden()) row = core::AutoRowTexts(p, S, Bildrate(), px, py, Eichfaktor, Nullpunkt);
+    if (!NichtGefunden()) row = core::AutoRowTexts(p, S, Bildrate(), px, py, messung_.Eichfaktor, messung_.Nullpunkt);
     const int r = core::RowForFrame(p, S);
     tabelle1->SetRowCount(core::RowCountForFrame(p, S));
     tabelle1->SetCell(0, r, QString::fromStdString(row.t));
@@ -42,4 +41,4 @@ void TForm1::Zeileinsmemo1(int px, int py) {
     tabelle1->SetCell(2, r, QString::fromStdString(row.y));
 }
 
-void TForm1::tabelle1KeyPress(QChar& key) { key = Form8->nurzahlen(key); }
+void TForm1::tabelle1KeyPress(QChar& key) { key = motra::Nurzahlen(key); }

@@ -3,27 +3,37 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "platform/clickactivation.h"
 #include "workbench/unit4.h"
 
 QPoint Klickpunkt(-1, -1);
 
 #include "workbench/rahmenband.h"
 
-TForm3::TForm3(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+TForm3::TForm3(motra::Messung& messung, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), messung_(messung) {
     setWindowTitle(QStringLiteral("Form3"));
     setObjectName(QStringLiteral("Form3"));
+    // The program shows and moves this window itself; the keyboard stays with the
+    // main window until the user clicks here (a key here aborts an analysis).
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // The desktop, too, hands it the keyboard only on a click: the main window (its
+    // parent) takes back an activation that came by the window manager's choice.
+    motra::ActivateOnlyByClick(this, [this] { return parentWidget(); });
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ButtonFace());
     setPalette(pal);
     setAutoFillBackground(true);
     Display = new motra::VideoDisplay(this);
+    Display->setObjectName(QStringLiteral("Display"));
     Display->Surface().SetBackground(ButtonFace());
     Panel1 = new motra::VideoDisplay(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->Surface().SetBackground(ButtonFace());
     Panel1->setGeometry(0, 0, 1, 1);
     Panel1->hide();
     Rahmenband = new TRahmenband(this);
+    Rahmenband->setObjectName(QStringLiteral("Rahmenband"));
     resize(320, 240);
 }
 

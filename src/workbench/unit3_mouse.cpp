@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "core/searchrect.h"
+#include "measurement/messung.h"
 #include "platform/cursorclip.h"
 #include "platform/messages.h"
 #include "platform/screencursors.h"
@@ -43,16 +44,18 @@ void TForm3::FormMouseDown(Qt::MouseButton button, int X, int Y) {
         Rahmenband->Zeigen(QPoint(X, Y), QPoint(X, Y));
         return;
     }
+    // Points are picture pixels, whatever size the window shows the picture at.
+    const QPoint b = Display->PictureAt(QPoint(X, Y));
     switch (Form1->Eichschritt) {
-    case 1: Eichpunkt1 = {X, Y}; break;
-    case 2: Eichpunkt2 = {X, Y}; break;
-    case 3: Form1->Nullpunkt = {X, Y}; break;
+    case 1: Eichpunkt1 = {b.x(), b.y()}; break;
+    case 2: Eichpunkt2 = {b.x(), b.y()}; break;
+    case 3: messung_.Nullpunkt = {b.x(), b.y()}; break;
     default: break;
     }
     motra::WartenPruefen();
     // While a calibration runs a click is a point, never a colour pick.
     if (Form1->EichungLaeuft == 0) {
-        Klickpunkt = QPoint(X, Y);
+        Klickpunkt = b;
         Form1->clickfarbe();
     }
 }
@@ -70,7 +73,8 @@ void TForm3::Rahmenbereit() {
     Form1->suchbereicheinschraenken->setEnabled(false);
     motra::SetScreenCursor(Qt::CrossCursor);
     const QRect g = frameGeometry();
-    motra::CursorClip::Confine(motra::RectFromEdges(g.left(), g.top(), g.left() + g.width(), g.top() + g.height()));
+    motra::CursorClip::Confine(motra::RectFromEdges(g.left(), g.top(), g.left() + g.width(), g.top() + g.height()),
+                               this);
 }
 
 void TForm3::Rahmenabbrechen() {
@@ -91,15 +95,18 @@ void TForm3::FormMouseUp(Qt::MouseButton, int, int) {
     // state: there is no new rectangle to offer, and the area in force stays.
     if (!gezogen) return;
     core::Bereich r = core::RahmenOrdnen(Rahmen);
-    if (core::AnzeigeReduziert(Form1->Anzeigehoehe)) {
+    if (Display->Scaled()) {
+        // The band was drawn on the picture as shown; the search area is in picture pixels.
         motra::Beep(1);
-        r = core::AusReduzierterAnzeige(r, Form1->Anzeigebreite, Form1->Anzeigehoehe);
+        const QRect g = Display->PictureRect();
+        const QSize bild = Display->Surface().Size();
+        r = core::AusAnzeige(r, {g.x(), g.y(), g.width(), g.height()}, bild.width(), bild.height());
     }
     if (motra::AskYesNo(this, QString::fromStdString(core::SuchbereichBestaetigung(r)),
                         motra::MessageKind::Information)) {
         Form1->Suchbereich = r;
     } else {
-        Form1->Suchbereich = {0, 0, Form1->Videobreite, Form1->Videohoehe};
+        Form1->Suchbereich = {0, 0, messung_.Videobreite, messung_.Videohoehe};
         motra::ShowMessage(this, QString::fromUtf8(core::kMsgGanzerBildbereich));
     }
 }

@@ -11,11 +11,39 @@
 class QFrame;
 class QPushButton;
 class QToolButton;
+namespace motra {
+class Messung;
+}
 
 class TForm6 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm6(QWidget* parent = nullptr);
+    // Calibrates and hands on `messung`, which outlives the panel.
+    explicit TForm6(motra::Messung& messung, QWidget* parent = nullptr);
+
+    // --- what the overlay and the main window use of the panel
+    // Colours the top panel green while a point is recorded, then back.
+    void Aufleuchten(bool an);
+    // The calibration step (kalibrierenBtn's Tag): what a click on the overlay other
+    // than with the right button means: 0 record a point, 1 first calibration point,
+    // 2 second calibration point, 3 new origin.
+    int Eichschritt = 0;
+    QLabel* Label3 = nullptr;  // the frame shown
+    QLabel* Label8 = nullptr;  // the pointer's x
+    QLabel* Label9 = nullptr;  // the pointer's y
+    QPushButton* kalibrierenBtn = nullptr;
+
+signals:
+    // " Auswertung" passed its checks: the evaluation window is to open on the
+    // measurement and hand back to this panel when it closes.
+    void Auswertunggewuenscht();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void FormCreate();
     void FormClose();  // ends manual measurement; the panel always closes
     void FormKeyDown();
@@ -40,22 +68,12 @@ public:
     void Image5Click();  // collapses
     void BitBtn4Click();
 
-    // Colours the top panel green while a point is recorded, then back.
-    void Aufleuchten(bool an);
     // The panel's height (the client height; the width stays 140).
     void SetHoehe(int h);
     int Hoehe() const { return height(); }
 
-    // The calibration step (kalibrierenBtn's Tag): what a click on the overlay other
-    // than with the right button means: 0 record a point, 1 first calibration point,
-    // 2 second calibration point, 3 new origin.
-    int Eichschritt = 0;
-
     QFrame* Panel2 = nullptr;
     QLabel* Label2 = nullptr;  // "Bildnummer:"
-    QLabel* Label3 = nullptr;  // the frame shown
-    QLabel* Label8 = nullptr;  // the pointer's x
-    QLabel* Label9 = nullptr;  // the pointer's y
     QToolButton* BitBtn4 = nullptr;
     QFrame* ToolBar1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
@@ -63,7 +81,6 @@ public:
     QToolButton* ToolButton2 = nullptr;
     QToolButton* ToolButton1 = nullptr;
     QToolButton* ToolButton3 = nullptr;
-    QPushButton* kalibrierenBtn = nullptr;
     QPushButton* NullpunktBtn = nullptr;
     QPushButton* DiagrammBtn = nullptr;
     QLabel* Image4 = nullptr;
@@ -78,12 +95,6 @@ public:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void PositionZeigen();
     // Ends every pending pick (and a length being typed) without effect: the
     // panel is closing.
@@ -92,6 +103,7 @@ private:
     // Waits for the overlay click of calibration step `schritt` with the cursor of
     // `slot`; false when the wait was abandoned or the program is closing.
     bool Punktabwarten(int schritt, int slot, int& punktX);
+    motra::Messung& messung_;   // the measurement the windows share
     bool laeuft_ = false;       // a calibration or an origin move is under way
     bool abgebrochen_ = false;  // ... and the panel closed meanwhile
 };

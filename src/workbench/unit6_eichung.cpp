@@ -3,9 +3,9 @@
 
 #include "core/calibration.h"
 #include "core/manual.h"
+#include "measurement/messung.h"
 #include "platform/messages.h"
 #include "platform/screencursors.h"
-#include "platform/stringgrid.h"
 #include "platform/waitloop.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
@@ -26,18 +26,21 @@ bool TForm6::Punktabwarten(int schritt, int slot, int& punktX) {
 void TForm6::kalibrierenBtnClick() {
     if (laeuft_) return;
     KalibrierungGefragt = true;
-    const double altVorher = Form1->Eichfaktoralt;
-    Form1->Eichfaktoralt = Form1->Eichfaktor;
+    motra::Messung& m = messung_;
+    m.Eichungbeginnen(motra::Eichart::Massstab);
     const int hoehe = height();
     SetHoehe(1);  // the panel no longer covers the overlay
     laeuft_ = true;
     abgebrochen_ = false;
-    // Ends the calibration. Without success the factors stay as they were; after the
-    // panel closed meanwhile its closing has set everything and nothing is touched.
+    // Ends the calibration. Without success everything is as it was; after the panel
+    // closed meanwhile its closing has set everything and nothing is touched.
     auto beenden = [&](bool erfolg) {
         laeuft_ = false;
-        if (abgebrochen_) return;
-        if (!erfolg) Form1->Eichfaktoralt = altVorher;
+        if (abgebrochen_) {
+            m.Eichungaufgeben();
+            return;
+        }
+        if (!erfolg) m.Eichungzuruecknehmen();
         Eichschritt = 0;
         Zeigerzuruecksetzen();
         SetHoehe(hoehe);
@@ -62,37 +65,33 @@ void TForm6::kalibrierenBtnClick() {
         beenden(false);
         return;
     }
-    const double faktorVorher = Form1->Eichfaktor;
-    const double evalVorher = Form1->EvalEichfaktor;
-    Form1->Eichfaktor = *faktor;
-    Form1->EvalEichfaktor = *faktor;
+    m.Eichfaktor = *faktor;
+    m.EvalEichfaktor = *faktor;
     // Only rescaled: the origin stays. A conversion that fails leaves the rows and,
-    // with them, the factor they were measured with.
-    if (!Form1->Tabelleumrechnen(Form1->Nullpunkt.x, Form1->Nullpunkt.y)) {
-        Form1->Eichfaktor = faktorVorher;
-        Form1->EvalEichfaktor = evalVorher;
+    // with them, the factor they were measured with. Its message is the main
+    // window's, as in the automatic calibration.
+    if (!m.Eichunguebernehmen()) {
+        motra::ShowMessage(Form1, QString::fromUtf8(core::kMsgUmrechnungFehler));
         beenden(false);
         return;
     }
-    const auto kopf = core::CalibratedHeaderTexts();
-    Form1->tabelle1->SetCell(1, 0, QString::fromStdString(kopf[1]));
-    Form1->tabelle1->SetCell(2, 0, QString::fromStdString(kopf[2]));
     beenden(true);
 }
 
 void TForm6::NullpunktBtnClick() {
     if (laeuft_) return;
     KalibrierungGefragt = true;
+    motra::Messung& m = messung_;
     const int hoehe = height();
     SetHoehe(1);
     laeuft_ = true;
     abgebrochen_ = false;
-    Form1->NullpunktAlt = Form1->Nullpunkt;
+    m.Eichungbeginnen(motra::Eichart::Nullpunkt);
     // No message: the origin cursor alone asks for the click.
-    const bool geklickt = Punktabwarten(3, motra::kCursorNullpunkt, Form1->Nullpunkt.x);
+    const bool geklickt = Punktabwarten(3, motra::kCursorNullpunkt, m.Nullpunkt.x);
     laeuft_ = false;
     if (!geklickt) {
-        Form1->Nullpunkt = Form1->NullpunktAlt;
+        m.Eichungzuruecknehmen();
         Eichschritt = 0;
         if (abgebrochen_) return;
         Zeigerzuruecksetzen();
@@ -102,14 +101,14 @@ void TForm6::NullpunktBtnClick() {
     Zeigerzuruecksetzen();
     Eichschritt = 0;
     // A conversion that fails leaves the rows; the origin they were measured from stays.
-    if (!Form1->Nullpunktumrechnen()) Form1->Nullpunkt = Form1->NullpunktAlt;
+    if (!m.Eichunguebernehmen()) motra::ShowMessage(Form1, QString::fromUtf8(core::kMsgEichungFehler));
     SetHoehe(hoehe);
 }
 
 void TForm6::Abbrechen() {
     if (!laeuft_) return;
     abgebrochen_ = true;
-    for (int* x : {&EichpunktManuell1.x, &EichpunktManuell2.x, &Form1->Nullpunkt.x})
+    for (int* x : {&EichpunktManuell1.x, &EichpunktManuell2.x, &messung_.Nullpunkt.x})
         if (*x == core::kErwartet) *x = core::kAufgegeben;
     // A length being typed ends too; the entry refuses every negative length, so
     // this value can only come from here.

@@ -8,11 +8,11 @@
 #include <QScrollBar>
 
 #include "core/manual.h"
+#include "measurement/messung.h"
 #include "platform/messages.h"
 #include "platform/pause.h"
 #include "platform/screencursors.h"
 #include "platform/sound.h"
-#include "platform/stringgrid.h"
 #include "platform/waitloop.h"
 #include "workbench/forms.h"
 #include "workbench/unit1.h"
@@ -24,11 +24,12 @@ motra::core::Point EichpunktManuell1{core::kErwartet, 0};
 motra::core::Point EichpunktManuell2{core::kErwartet, 0};
 bool KalibrierungGefragt = false;
 
-TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+TForm7::TForm7(motra::Messung& messung, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), messung_(messung) {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Form7"));
     Display = new motra::VideoDisplay(this);
-    Display->setObjectName(QStringLiteral("Form7Display"));
+    Display->setObjectName(QStringLiteral("Display"));
     // The picture stands on black; clicks and moves reach the overlay itself.
     Display->Surface().SetBackground(Qt::black);
     Display->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -43,6 +44,8 @@ void TForm7::FormCreate() {
 
 QRect TForm7::Zeigen(QSize filmGroesse) {
     film_ = filmGroesse;
+    // Until the pointer is over the picture there are no coordinates to show.
+    KoordinatenLeeren();
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (s) setGeometry(s->geometry());
     showFullScreen();
@@ -67,8 +70,8 @@ void TForm7::resizeEvent(QResizeEvent* e) {
         const QRect vorher = bild_;
         Einpassen();
         if (bild_.size() != vorher.size() && Form1) {
-            Form1->Anzeigebreite = bild_.width();
-            Form1->Anzeigehoehe = bild_.height();
+            messung_.Anzeigebreite = bild_.width();
+            messung_.Anzeigehoehe = bild_.height();
         }
     }
 }
@@ -108,12 +111,12 @@ void TForm7::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
     switch (Form6->Eichschritt) {
         case 1: EichpunktManuell1 = *punkt; break;
         case 2: EichpunktManuell2 = *punkt; break;
-        case 3: Form1->Nullpunkt = *punkt; break;
+        case 3: messung_.Nullpunkt = *punkt; break;
         default: break;
     }
     if (Form6->Eichschritt != 0) motra::WartenPruefen();
     if (!KalibrierungGefragt) {
-        if (motra::AskYesNo(this, QString::fromUtf8(core::kFrageZuerstKalibrieren), motra::MessageKind::Plain)) {
+        if (motra::AskYesNo(this, QString::fromUtf8(core::kFrageZuerstKalibrieren), motra::MessageKind::Confirmation)) {
             Form6->kalibrierenBtn->click();
         } else {
             KalibrierungGefragt = true;
@@ -130,12 +133,12 @@ void TForm7::zeileinsmemomanuell(int X, int Y) {
     const int S = Form1->ScrollBar2->value();
     const int r = p - S + 1;
     const core::RowTexts row =
-        core::ManuelleZeile(p, S, Form1->Bildrate(), X, Y, Form1->Eichfaktor, Form1->Nullpunkt);
+        core::ManuelleZeile(p, S, Form1->Bildrate(), X, Y, messung_.Eichfaktor, messung_.Nullpunkt);
     Form6->Aufleuchten(true);
     motra::Pause(20);
     motra::Sound(QStringLiteral("sndgefunden"));
     if (r >= 1) {
-        motra::TStringGrid* t = Form1->tabelle1;
+        motra::GridCells* t = &messung_.tabelle1;
         if (t->RowCount() < r + 1) t->SetRowCount(r + 1);
         t->SetCell(0, r, QString::fromStdString(row.t));
         t->SetCell(1, r, QString::fromStdString(row.x));
@@ -146,10 +149,27 @@ void TForm7::zeileinsmemomanuell(int X, int Y) {
 
 void TForm7::FormMouseMove(int X, int Y) {
     if (!Form1 || !Form6) return;
-    const core::Zeigertexte z =
-        core::Zeigerkoordinaten(X - bild_.x(), Y - bild_.y(), Form1->Eichfaktor, Form1->Nullpunkt);
+    // Only a point a click would record has coordinates; over the border, none.
+    const auto punkt = core::Bildpunkt({bild_.x(), bild_.y(), bild_.width(), bild_.height()}, X, Y);
+    if (!punkt) {
+        KoordinatenLeeren();
+        return;
+    }
+    const core::Zeigertexte z = core::Zeigerkoordinaten(punkt->x, punkt->y, messung_.Eichfaktor, messung_.Nullpunkt);
     Form6->Label8->setText(QString::fromStdString(z.x));
     Form6->Label9->setText(QString::fromStdString(z.y));
+}
+
+void TForm7::KoordinatenLeeren() {
+    if (!Form6) return;
+    Form6->Label8->clear();
+    Form6->Label9->clear();
+}
+
+void TForm7::leaveEvent(QEvent* e) {
+    // The pointer went to the panel or off the screen: it is over no picture pixel.
+    KoordinatenLeeren();
+    QWidget::leaveEvent(e);
 }
 
 void TForm7::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {

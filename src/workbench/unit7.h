@@ -23,18 +23,15 @@ extern motra::core::Point EichpunktManuell2;
 // "Kalibrieren" or " Nullpunkt" was pressed since manual measurement started.
 extern bool KalibrierungGefragt;
 
+namespace motra {
+class Messung;
+}
+
 class TForm7 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm7(QWidget* parent = nullptr);
-
-    void FormCreate();
-    // Clicks and moves in overlay client coordinates.
-    void FormMouseDown(Qt::MouseButton Button, int X, int Y);
-    void FormMouseMove(int X, int Y);
-    void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
-    // Records the picture pixel (X, Y) as the object's position in the frame shown.
-    void zeileinsmemomanuell(int X, int Y);
+    // Records into `messung`, which outlives the overlay.
+    explicit TForm7(motra::Messung& messung, QWidget* parent = nullptr);
 
     // Shows the overlay over the whole screen and places the film in it for a film
     // of the given size; returns where the picture is shown.
@@ -49,9 +46,21 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 
 private:
+    void FormCreate();
+    // Clicks and moves in overlay client coordinates.
+    void FormMouseDown(Qt::MouseButton Button, int X, int Y);
+    void FormMouseMove(int X, int Y);
+    void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    // Records the picture pixel (X, Y) as the object's position in the frame shown.
+    void zeileinsmemomanuell(int X, int Y);
+
     void Einpassen();
+    motra::Messung& messung_;  // the measurement the windows share
+    // Empties the panel's coordinates: the pointer is over no picture pixel.
+    void KoordinatenLeeren();
     QSize film_;
     QRect bild_;
 };

@@ -41,8 +41,14 @@ TEST(Trend, Weights) {
 
 TEST(Trend, RowRangeForStrengthFive) {
     // RowCount 10, rows 2 to 9 filled: points at rows 4, 5, 6 and 7.
-    const TextTable t = Werte({{"1", "0.1"}, {"1", "0.2"}, {"1", "0.3"}, {"1", "0.4"},
-                               {"1", "0.5"}, {"1", "0.6"}, {"1", "0.7"}, {"1", "0.8"}});
+    const TextTable t = Werte({{"1", "0.1"},
+                               {"1", "0.2"},
+                               {"1", "0.3"},
+                               {"1", "0.4"},
+                               {"1", "0.5"},
+                               {"1", "0.6"},
+                               {"1", "0.7"},
+                               {"1", "0.8"}});
     ASSERT_EQ(t.Rows(), 10);
     ErwartePunkte(Trendlinie(t, 1, 5), {{0.3, 1}, {0.4, 1}, {0.5, 1}, {0.6, 1}});
 }
@@ -126,6 +132,15 @@ TEST(Diagrams, XyTitlesInPixelsOnlyForTheTwoHeaders) {
     EXPECT_FALSE(XyInPixeln("y /Pixel"));
 }
 
+TEST(DiagramTitles, UnitFromThePositionTablesHeader) {
+    // The derived position table heads its x column "x /Pixel" or "x /m", following the
+    // table evaluated; the calibration factor plays no part.
+    const std::pair<const char*, bool> faelle[] = {
+        {"x /Pixel", true}, {"x /m", false}, {"", false}, {"x /pixel", false}, {"X1 /Pixel", false},
+    };
+    for (const auto& [kopf, pixel] : faelle) EXPECT_EQ(PositionstabelleInPixeln(kopf), pixel) << kopf;
+}
+
 TEST(XyRange, WholePicture) {
     struct Fall {
         int w, h;
@@ -193,8 +208,7 @@ TEST(Phase, PositionWithTheNextRowsVelocity) {
     TextTable pos(5, 6), vel(5, 6), acc(5, 5);
     for (int r = 1; r <= 5; ++r) pos.Set(2, r, std::to_string(r * 10));
     for (int r = 2; r <= 5; ++r) vel.Set(2, r, std::to_string(r));
-    ErwartePunkte(Phasenpunkte(pos, vel, acc, RegelFuer(Phasendiagramm::xvx)),
-                  {{10, 2}, {20, 3}, {30, 4}, {40, 5}});
+    ErwartePunkte(Phasenpunkte(pos, vel, acc, RegelFuer(Phasendiagramm::xvx)), {{10, 2}, {20, 3}, {30, 4}, {40, 5}});
     // An empty position row 3 (and so an empty velocity row 3): no points for rows 2 and 3.
     pos.Set(2, 3, "");
     vel.Set(2, 3, "");

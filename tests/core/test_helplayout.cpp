@@ -53,4 +53,17 @@ TEST(HelpLayout, PictureAndButtonsFitTheWindow) {
     EXPECT_STREQ(kHilfeSeite, "hilfe/index.html");
 }
 
+TEST(HelpLayout, AButtonWidensToTheRightForItsCaption) {
+    struct Case {
+        int left, caption, width;
+    };
+    const Case cases[] = {
+        {kHilfeSeitenKnopfLinks, 20, kHilfeKnopfBreite},  // a short caption: the standard width
+        {kHilfeSeitenKnopfLinks, kHilfeKnopfBreite - 2 * kHilfeKnopfRand, kHilfeKnopfBreite},
+        {kHilfeSeitenKnopfLinks, 74, 74 + 2 * kHilfeKnopfRand},
+        {kHilfeSeitenKnopfLinks, 1000, kHilfeClientBreite - kHilfeSeitenKnopfLinks},  // never past the window
+    };
+    for (const Case& c : cases) EXPECT_EQ(HilfeKnopfBreite(c.left, c.caption), c.width) << c.caption;
+}
+
 }  // namespace

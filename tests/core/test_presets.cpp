@@ -68,9 +68,10 @@ TEST(Presets, WordsAreComparedExactly) {
 }
 
 TEST(Presets, TableLevels) {
-    EXPECT_EQ(PresetTableLevel(A::TableLevel2), 2);
-    EXPECT_EQ(PresetTableLevel(A::TableLevel1), 1);
-    EXPECT_EQ(PresetTableLevel(A::TableLevel0), 0);
+    using motra::core::Tabellenstufe;
+    EXPECT_EQ(PresetTableLevel(A::TableLevel2), Tabellenstufe::Positionen);
+    EXPECT_EQ(PresetTableLevel(A::TableLevel1), Tabellenstufe::Geschwindigkeiten);
+    EXPECT_EQ(PresetTableLevel(A::TableLevel0), Tabellenstufe::Beschleunigungen);
     for (A a : {A::None, A::DiagramS, A::Cross, A::Background, A::Expert})
         EXPECT_FALSE(PresetTableLevel(a).has_value());
 }

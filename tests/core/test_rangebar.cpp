@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 using namespace motra::core;
@@ -16,8 +17,7 @@ TEST(RangeBar, StartLayoutForWholeFilm) {
         ASSERT_EQ(RangeBarLeftForFrame(0, W, L), 40) << L;
         ASSERT_EQ(RangeBarWidth(0, L, W, L), 198) << L;
         ASSERT_EQ(EndMarkerLeftForFrame(L, W, L), 233) << L;
-        ASSERT_EQ(EndMarkerLeftAfterDrop(RangeBarLeftForFrame(0, W, L), RangeBarWidth(0, L, W, L)),
-                  233) << L;
+        ASSERT_EQ(EndMarkerLeftAfterDrop(RangeBarLeftForFrame(0, W, L), RangeBarWidth(0, L, W, L)), 233) << L;
     }
     EXPECT_EQ(StartMarkerMin(), 37);
     EXPECT_EQ(EndMarkerMax(W), 233);
@@ -33,14 +33,12 @@ struct StartDragCase {
 
 TEST(RangeBar, StartMarkerDrag) {
     const StartDragCase cases[] = {
-        {99, 38, 0, 40, 37},    // one frame = 2 pixels, f = 0.5 exactly rounds down
-        {99, 39, 1, 42, 39},
-        {99, 40, 1, 42, 39},    // f = 1.5
-        {100, 38, 1, 41, 38},   // f = 0.505
-        {500, 137, 253, 140, 137},  // f = 252.53
-        {500, 136, 250, 139, 136},  // the pixel a start at 252 is drawn on stands for 250
-        {250, 37, 0, 40, 37},
-        {198, 100, 63, 103, 100},   // one frame = one pixel
+        {99, 38, 0, 40, 37},                                  // one frame = 2 pixels, f = 0.5 exactly rounds down
+        {99, 39, 1, 42, 39},       {99, 40, 1, 42, 39},       // f = 1.5
+        {100, 38, 1, 41, 38},                                 // f = 0.505
+        {500, 137, 253, 140, 137},                            // f = 252.53
+        {500, 136, 250, 139, 136},                            // the pixel a start at 252 is drawn on stands for 250
+        {250, 37, 0, 40, 37},      {198, 100, 63, 103, 100},  // one frame = one pixel
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "L=" << c.L << " left=" << c.markerLeft);
@@ -59,11 +57,11 @@ TEST(RangeBar, StartMarkerBounds) {
         int candidate, E, L;
         DragVerdict verdict;
     } const cases[] = {
-        {36, 500, 500, DragVerdict::ClampLow},  {-5, 500, 500, DragVerdict::ClampLow},
-        {37, 500, 500, DragVerdict::Accept},    {234, 500, 500, DragVerdict::Accept},
-        {235, 500, 500, DragVerdict::Ignore},   {54, 10, 100, DragVerdict::Accept},
-        {55, 10, 100, DragVerdict::Ignore},     {37, 1, 1, DragVerdict::Accept},
-        {38, 1, 1, DragVerdict::Ignore},        {233, 99, 99, DragVerdict::Accept},
+        {36, 500, 500, DragVerdict::ClampLow}, {-5, 500, 500, DragVerdict::ClampLow},
+        {37, 500, 500, DragVerdict::Accept},   {234, 500, 500, DragVerdict::Accept},
+        {235, 500, 500, DragVerdict::Ignore},  {54, 10, 100, DragVerdict::Accept},
+        {55, 10, 100, DragVerdict::Ignore},    {37, 1, 1, DragVerdict::Accept},
+        {38, 1, 1, DragVerdict::Ignore},       {233, 99, 99, DragVerdict::Accept},
         {234, 99, 99, DragVerdict::Ignore},
     };
     for (const auto& c : cases) {
@@ -89,12 +87,10 @@ TEST(RangeBar, EndMarkerBounds) {
     for (int S = 0; S < L; ++S) {
         const int startLeft = StartMarkerLeftForFrame(S, W, L);
         for (bool upperFirst : {false, true}) {
-            ASSERT_EQ(EndMarkerCandidate(startLeft - 1, startLeft, W, L, upperFirst),
-                      DragVerdict::Ignore) << S;
+            ASSERT_EQ(EndMarkerCandidate(startLeft - 1, startLeft, W, L, upperFirst), DragVerdict::Ignore) << S;
             // The last start frames put the start marker right of the end marker's
             // upper bound (498 -> 234): then the end marker can only be clamped.
-            const DragVerdict atEdge =
-                startLeft <= EndMarkerMax(W) ? DragVerdict::Accept : DragVerdict::ClampHigh;
+            const DragVerdict atEdge = startLeft <= EndMarkerMax(W) ? DragVerdict::Accept : DragVerdict::ClampHigh;
             ASSERT_EQ(EndMarkerCandidate(startLeft, startLeft, W, L, upperFirst), atEdge) << S;
         }
         ASSERT_GT(FrameFromEndMarker(startLeft, W, L), S) << "S=" << S;
@@ -121,8 +117,7 @@ TEST(RangeBar, EndMarkerFullyRightIsTheLastFrame) {
         if (L >= 2) {
             for (bool upperFirst : {false, true}) {
                 ASSERT_EQ(EndMarkerCandidate(right, 37, W, L, upperFirst), DragVerdict::Accept) << L;
-                ASSERT_EQ(EndMarkerCandidate(right + 1, 37, W, L, upperFirst), DragVerdict::ClampHigh)
-                    << L;
+                ASSERT_EQ(EndMarkerCandidate(right + 1, 37, W, L, upperFirst), DragVerdict::ClampHigh) << L;
             }
         }
     }
@@ -131,7 +126,7 @@ TEST(RangeBar, EndMarkerFullyRightIsTheLastFrame) {
 TEST(RangeBar, FrameFromEndMarkerRounding) {
     EXPECT_EQ(FrameFromEndMarker(36, W, 99), 0);  // f = 0.5
     EXPECT_EQ(FrameFromEndMarker(37, W, 99), 1);
-    EXPECT_EQ(FrameFromEndMarker(36, W, 100), 1);  // f = 0.505
+    EXPECT_EQ(FrameFromEndMarker(36, W, 100), 1);     // f = 0.505
     EXPECT_EQ(FrameFromEndMarker(135, W, 500), 253);  // f = 252.53
     EXPECT_EQ(FrameFromEndMarker(35, W, 500), 0);
 }
@@ -145,32 +140,34 @@ TEST(RangeBar, TakingTheShownFrame) {
     EXPECT_EQ(RangeBarWidth(0, 300, W, 500), 118);
 
     EXPECT_TRUE(StartFrameAllowed(499, 500));
-    EXPECT_FALSE(StartFrameAllowed(500, 500));   // E itself as the start
+    EXPECT_FALSE(StartFrameAllowed(500, 500));  // E itself as the start
     EXPECT_FALSE(StartFrameAllowed(501, 500));
     EXPECT_TRUE(EndFrameAllowed(1, 0));
-    EXPECT_FALSE(EndFrameAllowed(0, 0));         // frame 0 as the end with S = 0
+    EXPECT_FALSE(EndFrameAllowed(0, 0));  // frame 0 as the end with S = 0
     EXPECT_FALSE(EndFrameAllowed(9, 10));
 
     EXPECT_EQ(RangeLabel(0, 500), "0-500");
     EXPECT_EQ(RangeLabel(253, 400), "253-400");
 }
 
-TEST(RangeBar, PlaybackPause) {
-    const std::pair<int, int> cases[] = {
-        {25, 15}, {30, 12}, {1, 375}, {376, 0}, {50, 7}, {375, 1},
-        {999, 0}, {0, 375}, {-5, 375}, {16, 23},
+TEST(RangeBar, FrameRateForFilm) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, int> cases[] = {
+        {25.0, 25},    {60.0, 60},     {30.0, 30}, {29.97, 30}, {23.976, 24}, {59.94, 60},  {12.5, 13},
+        {12.49, 12},   {240.0, 240},   {1.0, 1},   {0.4, 1},    {0.6, 1},     {999.0, 999}, {999.4, 999},
+        {1000.0, 999}, {90000.0, 999}, {0.0, 25},  {-30.0, 25}, {nan, 25},    {inf, 25},    {-inf, 25},
     };
-    for (const auto& [rate, ms] : cases) {
-        EXPECT_EQ(PlaybackPauseMs(rate), ms) << rate;
+    for (const auto& [rate, field] : cases) {
+        EXPECT_EQ(FrameRateForFilm(rate), field) << rate;
     }
 }
 
 TEST(RangeBar, FrameRateFromText) {
     const std::pair<const char*, int> cases[] = {
-        {"", 1},     {"0", 1},    {"25", 25},    {"abc", 1},   {"1000", 999}, {"-5", 1},
-        {"007", 7},  {"1", 1},    {"999", 999},  {"+30", 30},  {" 50 ", 50},  {"2.5", 1},
-        {"12x", 1},  {"-", 1},    {"+", 1},      {"-0", 1},    {"000", 1},
-        {"99999999999999999999999", 999},
+        {"", 1},    {"0", 1}, {"25", 25},   {"abc", 1},  {"1000", 999}, {"-5", 1},
+        {"007", 7}, {"1", 1}, {"999", 999}, {"+30", 30}, {" 50 ", 50},  {"2.5", 1},
+        {"12x", 1}, {"-", 1}, {"+", 1},     {"-0", 1},   {"000", 1},    {"99999999999999999999999", 999},
     };
     for (const auto& [text, rate] : cases) {
         EXPECT_EQ(FrameRateFromText(text), rate) << '"' << text << '"';
@@ -187,7 +184,9 @@ TEST(RangeBar, NoFramesDividesNothing) {
 }  // namespace
 
 TEST(RangeBar, SteppedFrameRate) {
-    const struct { int value, delta, expected; } cases[] = {
+    const struct {
+        int value, delta, expected;
+    } cases[] = {
         {25, 1, 26}, {25, -1, 24}, {1, -1, 1}, {999, 1, 999}, {998, 1, 999}, {2, -1, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(SteppedFrameRate(c.value, c.delta), c.expected) << c.value << c.delta;

@@ -81,12 +81,14 @@ TEST(TableFormat, WorkbookBlocksFollowTheTableLevel) {
     const TextGrid vel = Grid(3, 5, "v");
     const TextGrid acc = Grid(2, 5, "a");  // one row fewer than the position table
     const struct {
-        int level;
+        Tabellenstufe level;
         std::size_t cells;
         int lastCol;
-    } cases[] = {{2, 3 * 4, 4}, {1, 3 * 9, 10}, {0, 3 * 9 + 2 * 5, 16}};
+    } cases[] = {{Tabellenstufe::Positionen, 3 * 4, 4},
+                 {Tabellenstufe::Geschwindigkeiten, 3 * 9, 10},
+                 {Tabellenstufe::Beschleunigungen, 3 * 9 + 2 * 5, 16}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(static_cast<int>(c.level));
         const auto cells = WorkbookCells(pos, vel, acc, c.level);
         ASSERT_EQ(cells.size(), c.cells);
         int maxCol = 0;
@@ -99,7 +101,7 @@ TEST(TableFormat, WorkbookBlocksFollowTheTableLevel) {
         EXPECT_EQ(maxCol, c.lastCol);
         EXPECT_EQ(cells.front(), (SheetCell{1, 1, "p01"}));  // headers in row 1
     }
-    const auto all = WorkbookCells(pos, vel, acc, 0);
+    const auto all = WorkbookCells(pos, vel, acc, Tabellenstufe::Beschleunigungen);
     auto at = [&](int row, int col) -> std::string {
         for (const auto& c : all)
             if (c.row == row && c.col == col) return c.text;
@@ -114,7 +116,7 @@ TEST(TableFormat, WorkbookBlocksFollowTheTableLevel) {
 
 TEST(TableFormat, WorkbookLeavesEmptyCellsOut) {
     const TextGrid pos = {{"Bildnr.", "t /s", "x /m", "y /m", "s /m"}, {"1", "", "", "", ""}};
-    const auto cells = WorkbookCells(pos, {}, {}, 0);
+    const auto cells = WorkbookCells(pos, {}, {}, Tabellenstufe::Beschleunigungen);
     EXPECT_EQ(cells.size(), 4u);
 }
 
@@ -238,18 +240,50 @@ TEST(TableFormat, BinaryBytesGiveATableOfTextsNeverACrash) {
     EXPECT_EQ(nul.lines[0][0], std::string("a\0b", 3));
 }
 
+// No bound on lines: the program's own export of a long film opens again (a 240
+// frames/s film of ten minutes, in metres with five decimals), and within the byte
+// bound; lines after the first empty line are never looked at.
 TEST(TableFormat, LimitsOfTheImport) {
-    std::string ok = "h\th\th\n";
-    for (std::size_t i = 1; i < kMaxDataTableLines; ++i) ok += "1\t2\t3\n";
-    const DataTable atLimit = ParseDataTable(ok);
-    EXPECT_EQ(atLimit.status, DataTableStatus::Ok);
-    EXPECT_EQ(atLimit.lines.size(), kMaxDataTableLines);
+    std::vector<RowTexts> rows;
+    constexpr int kRows = 144000;
+    for (int i = 0; i < kRows; ++i) {
+        if (i % 97 == 0) {
+            rows.push_back({});  // a frame without the object
+            continue;
+        }
+        rows.push_back({ZahlText(i / 240.0, 3), ZahlText(-1.5 + i * 0.0001234567, 5),
+                        ZahlText(1.2 - 0.00001 * i * std::sin(i * 0.01), 5)});
+    }
+    const std::string text = TabTableText("m", rows);
+    EXPECT_LT(text.size(), kMaxDataTableBytes);
+    const DataTable table = ParseDataTable(text);
+    EXPECT_EQ(table.status, DataTableStatus::Ok);
+    ASSERT_EQ(table.lines.size(), std::size_t{kRows + 1});
+    EXPECT_EQ(table.lines[25000][0], rows[24999].t);
+    EXPECT_EQ(table.lines[kRows][1], rows[kRows - 1].x);
+    EXPECT_EQ(table.lines[98], (std::array<std::string, 3>{}));
 
-    const DataTable over = ParseDataTable(ok + "1\t2\t3\n");
-    EXPECT_EQ(over.status, DataTableStatus::TooLarge);
-    EXPECT_TRUE(over.lines.empty());
-    // Lines past the limit but after the first empty line are never looked at.
-    EXPECT_EQ(ParseDataTable(ok + "\n1\t2\t3\n").status, DataTableStatus::Ok);
+    EXPECT_EQ(ParseDataTable("h\th\th\n1\t2\t3\n4\t5\t6\n7\t8\t9\n\n" + text).lines.size(), 4u);
+}
+
+// The longest film the player opens, at 7 frames/s (times with three decimals) and
+// calibrated so that every coordinate has five: its export opens again whole, and a
+// row more than any film can fill is refused.
+TEST(TableFormat, TheLongestFilmsTableOpensAgain) {
+    std::vector<RowTexts> rows;
+    for (std::size_t i = 0; i < kMaxDataTableRows; ++i)
+        rows.push_back(
+            {ZahlText(i / 7.0, 3), ZahlText(-1234.5 + i * 0.0123457, 5), ZahlText(-987.65432 - i * 1e-5, 5)});
+    std::string text = TabTableText("m", rows);
+    EXPECT_LT(text.size(), kMaxDataTableBytes);
+    const DataTable table = ParseDataTable(text);
+    ASSERT_EQ(table.status, DataTableStatus::Ok);
+    EXPECT_EQ(table.lines.size(), kMaxDataTableRows + 1);
+    EXPECT_EQ(table.lines.back()[0], rows.back().t);
+
+    text += "1\t2\t3\r\n";
+    EXPECT_EQ(ParseDataTable(text).status, DataTableStatus::TooLarge);
+    EXPECT_TRUE(ParseDataTable(text).lines.empty());
 }
 
 TEST(TableFormat, TruncatedReadsNeedTheirEndLineInside) {
@@ -258,6 +292,22 @@ TEST(TableFormat, TruncatedReadsNeedTheirEndLineInside) {
     EXPECT_EQ(ParseDataTable(table, true).status, DataTableStatus::TooLarge);
     EXPECT_EQ(ParseDataTable(table + "7\t8", true).status, DataTableStatus::TooLarge);
     EXPECT_EQ(ParseDataTable(table + "7\t8", false).status, DataTableStatus::Ok);
+}
+
+// What the user is told: the texts the failures name, with the folder and the file.
+TEST(TableFormat, MessagesSayWhatAndWhere) {
+    EXPECT_EQ(DataTableTooLargeMessage(),
+              "Die Datei ist zu groß: eine Datentabelle darf höchstens 16 MB groß sein und höchstens 250001 Messwerte "
+              "haben.");
+    const std::string notOpened = WorkbookNotOpenedMessage("/home/anna/Dokumente/Motra", "Auswertung-1.xlsx");
+    EXPECT_EQ(notOpened.rfind("Excel konnte nicht gestartet werden !\n\n", 0), 0u);
+    EXPECT_NE(notOpened.find("Ordner: /home/anna/Dokumente/Motra\nDatei: Auswertung-1.xlsx"), std::string::npos);
+    EXPECT_EQ(WorkbookFolderMessage("/nur/lesen"),
+              "In diesen Ordner kann die Arbeitsmappe nicht geschrieben werden:\n/nur/lesen");
+    EXPECT_EQ(WorkbookFolderMessage("x").find("Excel"), std::string::npos);
+    const std::string notWritten = WorkbookNotWrittenMessage("/voll");
+    EXPECT_EQ(notWritten.rfind("Fehler beim Dateispeichern\n", 0), 0u);
+    EXPECT_NE(notWritten.find("\n/voll"), std::string::npos);
 }
 
 TEST(TableFormat, Utf8Validity) {

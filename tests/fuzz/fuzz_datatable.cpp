@@ -1,6 +1,7 @@
 // libFuzzer target for the reading of a data table: whatever the bytes, the reader
-// must return within its bounds, give UTF-8 fields without line or field breaks,
-// and a table it accepts must come back unchanged through the tab export.
+// must return a line for no more than each line end, give UTF-8 fields without line
+// or field breaks, and a table it accepts must come back unchanged through the tab
+// export.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,8 +20,8 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-void CheckTable(const DataTable& t) {
-    Check(t.lines.size() <= kMaxDataTableLines);
+void CheckTable(const DataTable& t, std::size_t size) {
+    Check(t.lines.size() <= size);  // every line holds a byte at least
     if (t.status == DataTableStatus::TooLarge) Check(t.lines.empty());
     if (t.status == DataTableStatus::Ok) Check(t.lines.size() >= kMinDataTableLines);
     if (t.status == DataTableStatus::TooFewLines) Check(t.lines.size() < kMinDataTableLines);
@@ -40,8 +41,10 @@ void CheckTable(const DataTable& t) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const DataTable whole = ParseDataTable(bytes, false);
-    CheckTable(whole);
-    CheckTable(ParseDataTable(bytes, true));
+    CheckTable(whole, size);
+    // Only a file read in part, or one of more rows than any film fills, can be.
+    Check(whole.status != DataTableStatus::TooLarge || size > kMaxDataTableRows);
+    CheckTable(ParseDataTable(bytes, true), size);
     if (whole.status != DataTableStatus::Ok) return 0;
 
     // The rows as number texts, exported and read back, give the same texts.

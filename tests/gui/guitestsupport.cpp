@@ -1,11 +1,19 @@
 #include "guitestsupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QtTest>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
+#include <unistd.h>
+
+#include "app/windows.h"
 #include "motraresources.h"
 #include "platform/sound.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 #include "workbench/unit3.h"
 
@@ -47,15 +55,40 @@ QString MakeFilm(const QString& dir, const QString& name, fixtures::FixtureSpec 
 }
 
 int ShownStamp() {
-    const QImage& pic = Form3->Display->Surface().Picture();
+    const QImage& pic = Find<motra::VideoDisplay>(Form3, "Display")->Surface().Picture();
     const QImage img = pic.convertToFormat(QImage::Format_RGB32);
     return fixtures::ReadStampedFrameNumber(img.constBits(), int(img.bytesPerLine()), img.width(), img.height());
 }
 
+void UseOffscreenScreen(int w, int h) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform != "offscreen") return;
+    // The plugin reads its screens from a file named in the platform's options.
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("motra-screen-" + std::to_string(getpid()) + ".json")).string();
+    std::ofstream(path) << "{\"screens\": [{\"name\": \"motra\", \"x\": 0, \"y\": 0, \"width\": " << w
+                        << ", \"height\": " << h << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(path));
+    std::atexit([] { std::filesystem::remove(path); });
+}
+
+QList<QWidget*> ShownWindows() {
+    QList<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->inherits("QMenu")) shown << w;
+    return shown;
+}
+
+void Trigger(QAction* item) {
+    QVERIFY2(item->isEnabled(), qPrintable(item->objectName() + QStringLiteral(" is disabled")));
+    item->trigger();
+}
+
 void LoadFilm(Workbench& wb, const QString& path) {
     wb.openAnswers << path;
-    if (!Form1->MenueFilmladen1->isEnabled()) qWarning("the menu item \"Film laden\" is disabled");
-    Form1->MenueFilmladen1->trigger();
+    QAction* item = Find<QAction>(Form1, "MenueFilmladen1");
+    if (!item->isEnabled()) qWarning("the menu item \"Film laden\" is disabled");
+    item->trigger();
 }
 
 }  // namespace motra::guitest

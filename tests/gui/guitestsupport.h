@@ -1,11 +1,16 @@
 #pragma once
 // Shared helpers of the window tests: the program's windows with a dialog sink
 // instead of modal boxes, and fixture films made on the spot.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <functional>
 
+class QAction;
+
+#include "findnamed.h"
 #include "fixtures/fixturefilm.h"
 #include "platform/messages.h"
 
@@ -41,4 +46,27 @@ int ShownStamp();
 // Loads a film through the main window's menu, as a user would.
 void LoadFilm(Workbench& wb, const QString& path);
 
+// Chooses a menu item as a user does; it must be enabled.
+void Trigger(QAction* item);
+
+// Gives the offscreen platform a screen of w x h pixels (its default is 800 x 800),
+// so that where the program places its windows can be checked against a desktop's
+// size. Call before the application object exists; does nothing on other platforms.
+void UseOffscreenScreen(int w, int h);
+
+// Every top-level window of the program that is shown now.
+QList<QWidget*> ShownWindows();
+
 }  // namespace motra::guitest
+
+// A test program's main() on a screen of w x h pixels.
+#define MOTRA_GUITEST_MAIN_ON_SCREEN(TestObject, w, h) \
+    int main(int argc, char** argv) {                  \
+        motra::guitest::UseOffscreenScreen(w, h);      \
+        QApplication app(argc, argv);                  \
+        TestObject tc;                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                     \
+        return QTest::qExec(&tc, argc, argv);          \
+    }
+
+namespace motra::guitest {}  // namespace motra::guitest

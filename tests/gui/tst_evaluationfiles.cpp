@@ -15,13 +15,15 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/windows.h"
+#include "core/tableformat.h"
 #include "evaluation/unit8.h"
 #include "guitestsupport.h"
 #include "platform/chart.h"
 #include "platform/messages.h"
+#include "platform/safefile.h"
 #include "platform/shellopen.h"
 #include "platform/stringgrid.h"
-#include "workbench/forms.h"
 #include "workbench/unit1.h"
 #include "workbench/unit3.h"
 #include "workbench/unit4.h"
@@ -97,16 +99,16 @@ class TestEvaluationFiles : public QObject {
     // Opens a file through the evaluation window's own menu item.
     void OpenInEvaluation(const QString& path) {
         openAnswers << path;
-        QVERIFY(Form8->Datentabelleoeffnen1->isEnabled());
-        Form8->Datentabelleoeffnen1->trigger();
+        QVERIFY(Find<QAction>(Form8, "Datentabelleoeffnen1")->isEnabled());
+        Find<QAction>(Form8, "Datentabelleoeffnen1")->trigger();
     }
     void OpenFromMainWindow(const QString& path) {
         openAnswers << path;
-        Form1->Datentabelleoeffnen->trigger();
+        Find<QAction>(Form1, "Datentabelleoeffnen")->trigger();
     }
     void Export(QRadioButton* format) {
         format->setChecked(true);
-        QTest::mouseClick(Form8->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form8, "SpeedButton1"), Qt::LeftButton);
     }
 
 private slots:
@@ -153,79 +155,87 @@ private slots:
         saveCalls.clear();
         shellOpened.clear();
         shellAnswer = true;
-        Form1->EvalEichfaktor = 1.0;
-        Form1->Tabellenstufe = 2;
-        Form1->TabelleAusDatei = 0;
-        Form1->MenueKoordinatenvaClick();
+        Messung1->EvalEichfaktor = 1.0;
+        Messung1->Tabellenstufe = motra::core::Tabellenstufe::Positionen;
+        Messung1->TabelleAusDatei = false;
+        Trigger(Find<QAction>(Form1, "MenueKoordinatenva"));
     }
 
     // ---- diagram choice and menus
 
     void levelIsTakenOverAtOpening() {
-        Form1->MenueKoordinaten->trigger();
+        Find<QAction>(Form1, "MenueKoordinaten")->trigger();
         OpenInEvaluation(Write(SampleTable("m")));
         QVERIFY(Form8->isVisible());
-        QVERIFY(Form8->Menue2dimKoordinaten->isChecked());
-        QVERIFY(Form8->Menue2dim->menuAction()->isChecked());
-        QVERIFY(!Form8->Menue1dim->menuAction()->isChecked());
-        for (QAction* a :
-             {Form8->Menue1dim_st, Form8->Menue1dim_stvt, Form8->MenueKoordinatenv, Form8->MenueKoordinatenva})
+        QVERIFY(Find<QAction>(Form8, "Menue2dimKoordinaten")->isChecked());
+        QVERIFY(Find<QMenu>(Form8, "Menue2dim")->menuAction()->isChecked());
+        QVERIFY(!Find<QMenu>(Form8, "Menue1dim")->menuAction()->isChecked());
+        for (QAction* a : {Find<QAction>(Form8, "Menue1dim_st"), Find<QAction>(Form8, "Menue1dim_stvt"),
+                           Find<QAction>(Form8, "MenueKoordinatenv"), Find<QAction>(Form8, "MenueKoordinatenva")})
             QVERIFY(!a->isChecked());
-        QVERIFY(!Form8->XY->isHidden() && !Form8->xt->isHidden() && !Form8->yt->isHidden());
-        for (QWidget* w : std::initializer_list<QWidget*>{Form8->st, Form8->vt, Form8->vxt, Form8->vyt, Form8->at,
-                                                          Form8->axt, Form8->ayt, Form8->Bevel2, Form8->Bevel3})
+        QVERIFY(!Find<QRadioButton>(Form8, "XY")->isHidden() && !Find<QRadioButton>(Form8, "xt")->isHidden() &&
+                !Find<QRadioButton>(Form8, "yt")->isHidden());
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 Find<QRadioButton>(Form8, "st"), Find<QRadioButton>(Form8, "vt"), Find<QRadioButton>(Form8, "vxt"),
+                 Find<QRadioButton>(Form8, "vyt"), Find<QRadioButton>(Form8, "at"), Find<QRadioButton>(Form8, "axt"),
+                 Find<QRadioButton>(Form8, "ayt"), Find<QFrame>(Form8, "Bevel2"), Find<QFrame>(Form8, "Bevel3")})
             QVERIFY(w->isHidden());
-        QVERIFY(!Form8->Bevel1->isHidden());
+        QVERIFY(!Find<QFrame>(Form8, "Bevel1")->isHidden());
     }
 
     void levelChosenInTheEvaluationReachesTheMainWindow() {
-        Form1->Tabellenstufe = 0;
+        auto* menue1dim_st = Find<QAction>(Form8, "Menue1dim_st");
+        Messung1->Tabellenstufe = motra::core::Tabellenstufe::Beschleunigungen;
         OpenInEvaluation(Write(SampleTable("m")));
-        QVERIFY(Form8->at->isEnabled());
+        QVERIFY(Find<QRadioButton>(Form8, "at")->isEnabled());
         // Clicked on its caption: a radio button takes clicks on its mark and text only.
-        QTest::mouseClick(Form8->at, Qt::LeftButton, {}, QPoint(6, Form8->at->height() / 2));
-        QVERIFY(Form8->at->isChecked());
-        Form8->Menue1dim_st->trigger();
+        QTest::mouseClick(Find<QRadioButton>(Form8, "at"), Qt::LeftButton, {},
+                          QPoint(6, Find<QRadioButton>(Form8, "at")->height() / 2));
+        QVERIFY(Find<QRadioButton>(Form8, "at")->isChecked());
+        menue1dim_st->trigger();
         // The a-t diagram stays selected though hidden; only x-y and s-t are offered.
-        QVERIFY(Form8->at->isChecked());
-        QVERIFY(Form8->at->isHidden());
-        QVERIFY(!Form8->XY->isHidden() && !Form8->st->isHidden());
-        QVERIFY(Form8->xt->isHidden() && Form8->vt->isHidden());
-        QVERIFY(Form8->Menue1dim_st->isChecked() && !Form8->MenueKoordinatenva->isChecked());
-        QVERIFY(Form8->Menue1dim->menuAction()->isChecked());
-        QVERIFY(!Form8->Menue2dim->menuAction()->isChecked());
-        QVERIFY(Form1->Menue1dim_st->isChecked() && !Form1->MenueKoordinatenva->isChecked());
-        QVERIFY(Form1->Menue1dim->menuAction()->isChecked());
+        QVERIFY(Find<QRadioButton>(Form8, "at")->isChecked());
+        QVERIFY(Find<QRadioButton>(Form8, "at")->isHidden());
+        QVERIFY(!Find<QRadioButton>(Form8, "XY")->isHidden() && !Find<QRadioButton>(Form8, "st")->isHidden());
+        QVERIFY(Find<QRadioButton>(Form8, "xt")->isHidden() && Find<QRadioButton>(Form8, "vt")->isHidden());
+        QVERIFY(menue1dim_st->isChecked() && !Find<QAction>(Form8, "MenueKoordinatenva")->isChecked());
+        QVERIFY(Find<QMenu>(Form8, "Menue1dim")->menuAction()->isChecked());
+        QVERIFY(!Find<QMenu>(Form8, "Menue2dim")->menuAction()->isChecked());
+        QVERIFY(Find<QAction>(Form1, "Menue1dim_st")->isChecked() &&
+                !Find<QAction>(Form1, "MenueKoordinatenva")->isChecked());
+        QVERIFY(Find<QMenu>(Form1, "Menue1dim")->menuAction()->isChecked());
         // The level already ticked changes nothing in either window.
-        Form8->Menue1dim_st->trigger();
-        QVERIFY(Form8->Menue1dim_st->isChecked() && Form1->Menue1dim_st->isChecked());
-        Form8->Menue1dim_stvt->trigger();
-        QVERIFY(!Form8->vt->isHidden() && Form8->vxt->isHidden() && !Form8->Bevel2->isHidden());
-        QVERIFY(Form1->Menue1dim_stvt->isChecked());
+        menue1dim_st->trigger();
+        QVERIFY(menue1dim_st->isChecked() && Find<QAction>(Form1, "Menue1dim_st")->isChecked());
+        Find<QAction>(Form8, "Menue1dim_stvt")->trigger();
+        QVERIFY(!Find<QRadioButton>(Form8, "vt")->isHidden() && Find<QRadioButton>(Form8, "vxt")->isHidden() &&
+                !Find<QFrame>(Form8, "Bevel2")->isHidden());
+        QVERIFY(Find<QAction>(Form1, "Menue1dim_stvt")->isChecked());
         // A level chosen in the main window reaches the evaluation only at its next opening.
-        Form1->MenueKoordinatenv->trigger();
-        QVERIFY(Form8->Menue1dim_stvt->isChecked());
-        QVERIFY(Form8->vxt->isHidden());
+        Find<QAction>(Form1, "MenueKoordinatenv")->trigger();
+        QVERIFY(Find<QAction>(Form8, "Menue1dim_stvt")->isChecked());
+        QVERIFY(Find<QRadioButton>(Form8, "vxt")->isHidden());
     }
 
     void shortcutsOfTheMenus() {
-        QCOMPARE(Form8->Speichern1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(Form8->Beenden1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-        QCOMPARE(Form8->MotraHilfe1->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(Find<QAction>(Form8, "Speichern1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(Find<QAction>(Form8, "Beenden1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(Find<QAction>(Form8, "MotraHilfe1")->shortcut(), QKeySequence(Qt::Key_F1));
         OpenInEvaluation(Write(SampleTable("m")));
-        Form8->MotraHilfe1->trigger();
+        Find<QAction>(Form8, "MotraHilfe1")->trigger();
         QCOMPARE(shellOpened.size(), 1);
         QVERIFY(shellOpened[0].endsWith(QStringLiteral("index.html")));
-        Form8->Beenden1->trigger();
+        Find<QAction>(Form8, "Beenden1")->trigger();
         QVERIFY(!Form8->isVisible());
     }
 
     void gridKeysFilterAndRedraw() {
+        auto* xt = Find<QRadioButton>(Form8, "xt");
         OpenInEvaluation(Write(SampleTable("m")));
-        QTest::mouseClick(Form8->xt, Qt::LeftButton, {}, QPoint(6, Form8->xt->height() / 2));
-        QVERIFY(Form8->xt->isChecked());
+        QTest::mouseClick(xt, Qt::LeftButton, {}, QPoint(6, xt->height() / 2));
+        QVERIFY(xt->isChecked());
         QCOMPARE(Form8->Series1->YValue(0), 0.5);
-        motra::TStringGrid* g = Form8->Tabelle1;
+        motra::TStringGrid* g = Find<motra::TStringGrid>(Form8, "Tabelle1");
         Form8->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form8));
         g->setCurrentCell(1, 2);  // x of the first row
@@ -239,7 +249,7 @@ private slots:
         QCOMPARE(g->Cell(2, 1), QStringLiteral("7.25"));
         QCOMPARE(Form8->Series1->YValue(0), 7.25);
         // The derived tables are not computed anew from an edited cell.
-        QCOMPARE(Form8->Tabelle1->Cell(4, 1), QStringLiteral("0"));
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->Cell(4, 1), QStringLiteral("0"));
     }
 
     void ctrlQClosesTheWindow() {
@@ -256,7 +266,7 @@ private slots:
         OpenInEvaluation(Write(SampleTable("m")));
         answerYes = true;
         saveAnswer = dir + QStringLiteral("/export.txt");
-        Export(Form8->RadioButton1);
+        Export(Find<QRadioButton>(Form8, "RadioButton1"));
         // The table came in metres: it goes out in metres though the factor is 1.0.
         const QByteArray want =
             "t/(s)\tx/(m)\ty/(m)\r\n0\t0,5\t2\r\n0,04\t0,625\t1,9375\r\n\t\t\r\n0,12\t0,875\t1,4375\r\n"
@@ -277,7 +287,7 @@ private slots:
     void csvExportInPixelsAndNoFileOnNo() {
         OpenInEvaluation(Write(SampleTable("Pixel")));
         answerYes = false;
-        Export(Form8->RadioButton2);
+        Export(Find<QRadioButton>(Form8, "RadioButton2"));
         const QByteArray want =
             "t/(s);x/(Pixel);y/(Pixel)\r\n0;0.5;2\r\n0.04;0.625;1.9375\r\n;;\r\n0.12;0.875;1.4375\r\n"
             "0.16;1;1\r\n0.2;1.125;0.4375\r\n0.24;1.25;-0.25\r\n0.28;1.375;-1.0625\r\n";
@@ -286,7 +296,7 @@ private slots:
         // Yes, then a cancelled dialog: the clipboard keeps the text, no message.
         answerYes = true;
         QGuiApplication::clipboard()->clear();
-        Form8->Speichern1->trigger();
+        Find<QAction>(Form8, "Speichern1")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), want);
         QCOMPARE(saveCalls.size(), 1);
         QCOMPARE(saveCalls[0].index, 2);
@@ -298,17 +308,17 @@ private slots:
         OpenInEvaluation(Write(SampleTable("m")));
         answerYes = true;
         saveAnswer = dir + QStringLiteral("/kein/ordner/export.txt");
-        Export(Form8->RadioButton1);
+        Export(Find<QRadioButton>(Form8, "RadioButton1"));
         QCOMPARE(messages, QStringList{QStringLiteral("Fehler beim Dateispeichern")});
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("t/(s)\tx/(m)")));
     }
 
     void workbookFollowsTheTableLevel() {
-        Form1->Tabellenstufe = 1;
+        Messung1->Tabellenstufe = motra::core::Tabellenstufe::Geschwindigkeiten;
         OpenInEvaluation(Write(SampleTable("m")));
-        Export(Form8->RadioButton3);
+        Export(Find<QRadioButton>(Form8, "RadioButton3"));
         QVERIFY(messages.isEmpty());
-        QVERIFY(Form8->Label3->isHidden());
+        QVERIFY(Find<QLabel>(Form8, "Label3")->isHidden());
         QCOMPARE(shellOpened.size(), 1);
         const QString book = shellOpened[0];
         QVERIFY(book.startsWith(Form8->Arbeitsmappenordner + QStringLiteral("/Auswertung-")));
@@ -322,53 +332,104 @@ private slots:
         QVERIFY(sheet.find("<c r=\"L") == std::string::npos);
         QVERIFY(sheet.find("<c r=\"E") == std::string::npos);
         // A second export is a new workbook beside the first.
-        Export(Form8->RadioButton3);
+        Export(Find<QRadioButton>(Form8, "RadioButton3"));
         QCOMPARE(shellOpened.size(), 2);
         QVERIFY(shellOpened[1] != book);
         QVERIFY(QFile::exists(book));
     }
 
-    void workbookThatCannotBeShownGivesTheMessage() {
+    void workbookThatCannotBeShownSaysWhereItIs() {
         OpenInEvaluation(Write(SampleTable("m")));
         shellAnswer = false;
-        Export(Form8->RadioButton3);
-        QCOMPARE(messages, QStringList{QStringLiteral("Excel konnte nicht gestartet werden !")});
-        QVERIFY(Form8->Label3->isHidden());
-        // No folder to write into: the same message, and nothing is opened.
+        Export(Find<QRadioButton>(Form8, "RadioButton3"));
+        QCOMPARE(shellOpened.size(), 1);
+        const QFileInfo book(shellOpened[0]);
+        QVERIFY(book.exists());
+        QCOMPARE(
+            messages,
+            QStringList{QString::fromStdString(motra::core::WorkbookNotOpenedMessage(
+                QDir::toNativeSeparators(Form8->Arbeitsmappenordner).toStdString(), book.fileName().toStdString()))});
+        QVERIFY(messages[0].startsWith(QStringLiteral("Excel konnte nicht gestartet werden !")));
+        QVERIFY(messages[0].contains(book.fileName()));
+        QVERIFY(Find<QLabel>(Form8, "Label3")->isHidden());
+        // No folder to write into: which folder, and nothing is opened.
         messages.clear();
         shellOpened.clear();
         const QString kept = Form8->Arbeitsmappenordner;
         Form8->Arbeitsmappenordner = Write("a file, not a folder");
-        Export(Form8->RadioButton3);
+        Export(Find<QRadioButton>(Form8, "RadioButton3"));
+        const QString blocked = Form8->Arbeitsmappenordner;
         Form8->Arbeitsmappenordner = kept;
-        QCOMPARE(messages, QStringList{QStringLiteral("Excel konnte nicht gestartet werden !")});
+        QCOMPARE(messages, QStringList{QString::fromStdString(
+                               motra::core::WorkbookFolderMessage(QDir::toNativeSeparators(blocked).toStdString()))});
+        QVERIFY(messages[0].contains(blocked));
         QVERIFY(shellOpened.isEmpty());
-        QVERIFY(Form8->Label3->isHidden());
+        QVERIFY(Find<QLabel>(Form8, "Label3")->isHidden());
+    }
+
+    // A disk that is full when the export writes: the step that fails is the one a
+    // full disk fails (the buffer going to the disk). The old file keeps every byte,
+    // nothing new is left, and the user is told.
+    void fullDiskKeepsTheOldFileAndSaysSo() {
+        OpenInEvaluation(Write(SampleTable("m")));
+        const QString folder = Folder(QStringLiteral("voll"));
+        const QString old = folder + QStringLiteral("/alt.txt");
+        {
+            QFile f(old);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("die alte Tabelle\r\n");
+        }
+        answerYes = true;
+        motra::SetSaveFault([](motra::SaveStep s) { return s == motra::SaveStep::Flush; });
+        for (const QString& name : {old, folder + QStringLiteral("/neu.txt")}) {
+            messages.clear();
+            saveAnswer = name;
+            Export(Find<QRadioButton>(Form8, "RadioButton1"));
+            QCOMPARE(messages, QStringList{QStringLiteral("Fehler beim Dateispeichern")});
+        }
+        // The workbook too (its library writes the file at once): nothing kept, nothing opened.
+        motra::SetSaveFault([](motra::SaveStep s) { return s == motra::SaveStep::Write; });
+        const QString books = Form8->Arbeitsmappenordner;
+        Form8->Arbeitsmappenordner = folder;
+        messages.clear();
+        Export(Find<QRadioButton>(Form8, "RadioButton3"));
+        Form8->Arbeitsmappenordner = books;
+        motra::SetSaveFault(nullptr);
+        QCOMPARE(messages, QStringList{QString::fromStdString(motra::core::WorkbookNotWrittenMessage(
+                               QDir::toNativeSeparators(folder).toStdString()))});
+        QVERIFY(shellOpened.isEmpty());
+        QCOMPARE(FileBytes(old), QByteArray("die alte Tabelle\r\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("alt.txt")});
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("t/(s)\tx/(m)")));
     }
 
     // ---- import
 
     void importFillsTheMeasurementTable() {
+        auto* tabelle1 = Find<motra::TStringGrid>(Form1, "tabelle1");
+        auto* Tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
         OpenFromMainWindow(Write(SampleTable("Pixel")));
-        QCOMPARE(Form1->TabelleAusDatei, 1);
-        QCOMPARE(Form1->Auswertungsquelle, 0);
+        QCOMPARE(Messung1->TabelleAusDatei, true);
+        QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Datentabelle);
         QVERIFY(Form8->isVisible());
-        QCOMPARE(Form1->tabelle1->RowCount(), 9);
-        QCOMPARE(Form1->tabelle1->Cell(1, 0), QStringLiteral("x/(Pixel)"));
-        QCOMPARE(Form1->tabelle1->Cell(1, 2), QStringLiteral("0.625"));
-        QCOMPARE(Form1->tabelle1->Cell(0, 3), QString());
-        QCOMPARE(Form1->tabelle1->Cell(0, 4), QStringLiteral("0.12"));
-        QCOMPARE(Form8->Tabelle1->Cell(3, 0), QStringLiteral("y /Pixel"));
+        QCOMPARE(tabelle1->RowCount(), 9);
+        QCOMPARE(tabelle1->Cell(1, 0), QStringLiteral("x/(Pixel)"));
+        QCOMPARE(tabelle1->Cell(1, 2), QStringLiteral("0.625"));
+        QCOMPARE(tabelle1->Cell(0, 3), QString());
+        QCOMPARE(tabelle1->Cell(0, 4), QStringLiteral("0.12"));
+        QCOMPARE(Tabelle1->Cell(3, 0), QStringLiteral("y /Pixel"));
         // A table with a decimal point reads the same.
-        const QStringList withComma = GridTexts(Form8->Tabelle1);
+        const QStringList withComma = GridTexts(Tabelle1);
         OpenInEvaluation(Write(SampleTable("Pixel", false)));
-        QCOMPARE(GridTexts(Form8->Tabelle1), withComma);
+        QCOMPARE(GridTexts(Tabelle1), withComma);
     }
 
     void badFilesCostNothing() {
+        auto* tabelle1 = Find<motra::TStringGrid>(Form1, "tabelle1");
         OpenInEvaluation(Write(SampleTable("m")));
-        const QStringList table = GridTexts(Form1->tabelle1);
-        const QStringList derived = GridTexts(Form8->Tabelle1);
+        const QStringList table = GridTexts(tabelle1);
+        const QStringList derived = GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1"));
         const struct {
             QString path;
             QString message;
@@ -381,25 +442,26 @@ private slots:
             {Write("t/(s)\tx/(m)\ty/(m)\r\n"), QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden.")},
             {Write("t/(s)\tx/(m)\ty/(m)\r\n1\t2\t3\r\n4\t5\t6\r\n\r\n7\t8\t9\r\n"),
              QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden.")},
-            {Write(QByteArray(20 * 1024 * 1024, '7')), QStringLiteral("Fehler beim Laden der Datei")},
+            {Write(QByteArray(motra::core::kMaxDataTableBytes + 1, '7')),
+             QString::fromStdString(motra::core::DataTableTooLargeMessage())},
         };
         for (const auto& c : cases) {
             messages.clear();
             OpenInEvaluation(c.path);
             QCOMPARE(messages, QStringList{c.message});
-            QCOMPARE(GridTexts(Form1->tabelle1), table);
-            QCOMPARE(GridTexts(Form8->Tabelle1), derived);
+            QCOMPARE(GridTexts(tabelle1), table);
+            QCOMPARE(GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1")), derived);
             QVERIFY(Form8->isVisible());
         }
         // Cancelling the dialog says nothing and changes nothing.
         messages.clear();
         OpenInEvaluation(QString());
         QVERIFY(messages.isEmpty());
-        QCOMPARE(GridTexts(Form1->tabelle1), table);
+        QCOMPARE(GridTexts(tabelle1), table);
     }
 
     void hostileTablesGiveATable() {
-        Form1->Tabellenstufe = 1;
+        Messung1->Tabellenstufe = motra::core::Tabellenstufe::Geschwindigkeiten;
         QByteArray bytes = "h\th\th\n1e999\tnan\t-inf\n";
         for (int i = 0; i < 300; ++i) {
             const char b = char((i * 37) % 256);
@@ -409,8 +471,9 @@ private slots:
         OpenInEvaluation(Write(bytes));
         QVERIFY(Form8->isVisible());
         // What the evaluation computes from such texts is always a finite number.
-        QStringList computed = GridTexts(Form8->tabelle1v);
-        for (int r = 1; r < Form8->Tabelle1->RowCount(); ++r) computed << Form8->Tabelle1->Cell(4, r);
+        QStringList computed = GridTexts(Find<motra::TStringGrid>(Form8, "tabelle1v"));
+        for (int r = 1; r < Find<motra::TStringGrid>(Form8, "Tabelle1")->RowCount(); ++r)
+            computed << Find<motra::TStringGrid>(Form8, "Tabelle1")->Cell(4, r);
         QVERIFY(computed.size() > 5);
         for (const QString& cell : computed) {
             QVERIFY2(!cell.contains(QStringLiteral("inf")) && !cell.contains(QStringLiteral("nan")), qPrintable(cell));
@@ -418,80 +481,133 @@ private slots:
     }
 
     void roundTripGivesTheSameDerivedTables() {
-        Form1->Tabellenstufe = 0;
+        Messung1->Tabellenstufe = motra::core::Tabellenstufe::Beschleunigungen;
         OpenInEvaluation(Write(SampleTable("m")));
-        const QStringList pos = GridTexts(Form8->Tabelle1);
-        const QStringList vel = GridTexts(Form8->tabelle1v);
-        const QStringList acc = GridTexts(Form8->tabelle1a);
+        const QStringList pos = GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1"));
+        const QStringList vel = GridTexts(Find<motra::TStringGrid>(Form8, "tabelle1v"));
+        const QStringList acc = GridTexts(Find<motra::TStringGrid>(Form8, "tabelle1a"));
         QVERIFY(pos.contains(QStringLiteral("0.625")));
         answerYes = true;
         saveAnswer = dir + QStringLiteral("/rundreise.txt");
-        Export(Form8->RadioButton1);
+        Export(Find<QRadioButton>(Form8, "RadioButton1"));
         QVERIFY(messages.isEmpty());
         Form8->close();
         OpenFromMainWindow(saveAnswer);
-        QCOMPARE(GridTexts(Form8->Tabelle1), pos);
-        QCOMPARE(GridTexts(Form8->tabelle1v), vel);
-        QCOMPARE(GridTexts(Form8->tabelle1a), acc);
+        QCOMPARE(GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1")), pos);
+        QCOMPARE(GridTexts(Find<motra::TStringGrid>(Form8, "tabelle1v")), vel);
+        QCOMPARE(GridTexts(Find<motra::TStringGrid>(Form8, "tabelle1a")), acc);
+    }
+
+    // The program's own export of a long film opens again, row for row.
+    void longExportOpensAgain() {
+        auto* Tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
+        QByteArray bytes = "t/(s)\tx/(Pixel)\ty/(Pixel)\r\n";
+        constexpr int kRows = 30000;
+        for (int i = 0; i < kRows; ++i)
+            bytes += QByteArray::number(i * 0.04, 'f', 2).replace('.', ',') + '\t' + QByteArray::number(20 + i % 300) +
+                     '\t' + QByteArray::number(240 - i % 200) + "\r\n";
+        OpenInEvaluation(Write(bytes));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), kRows + 1);
+        QCOMPARE(Tabelle1->RowCount(), kRows + 1);
+        answerYes = true;
+        saveAnswer = dir + QStringLiteral("/lang.txt");
+        Export(Find<QRadioButton>(Form8, "RadioButton1"));
+        QVERIFY(messages.isEmpty());
+        const QStringList first = GridTexts(Tabelle1);
+        OpenFromMainWindow(saveAnswer);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(GridTexts(Tabelle1), first);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(1, kRows), QStringLiteral("319"));
+    }
+
+    // The open dialog belongs to the main window, whose closing brings it to the
+    // front (done here in the dialog's place). By either button, the window the dialog
+    // was opened from is in front again afterwards.
+    void theDialogHandsBackToTheWindowItCameFrom() {
+        OpenInEvaluation(Write(SampleTable("m")));
+        sink.openFile = [this](const QString&) {
+            Form1->activateWindow();
+            [[maybe_unused]] const bool mainInFront =
+                QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; });
+            return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+        };
+        const QString answers[] = {QString(), Write(SampleTable("m"), QStringLiteral(".csv")),
+                                   Write("t/(s)\tx/(m)\ty/(m)\r\n"), Write(SampleTable("m"))};
+        for (const QString& answer : answers) {
+            Form8->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form8));
+            OpenInEvaluation(answer);
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form8));
+            QVERIFY(Form8->isVisible());
+        }
+        // From the main window's menu, cancelled: the main window stays in front.
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
+        OpenFromMainWindow(QString());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+        sink.openFile = [this](const QString&) { return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst(); };
     }
 
     // ---- closing (the film cases last: once a film is loaded it stays)
 
     void closingBeforeAnyFilmShowsNothing() {
-        QVERIFY(!Form1->Film_Laden->isHidden());
+        QVERIFY(!Find<QPushButton>(Form1, "Film_Laden")->isHidden());
         OpenFromMainWindow(Write(SampleTable("m")));
         QVERIFY(Form8->isVisible());
-        Form8->Phasenraum1->trigger();
-        QTest::mouseClick(Form8->SpeedButton2, Qt::LeftButton);  // "Exit"
+        Find<QAction>(Form8, "Phasenraum1")->trigger();
+        QTest::mouseClick(Find<QToolButton>(Form8, "SpeedButton2"), Qt::LeftButton);  // "Exit"
         QVERIFY(!Form8->isVisible());
-        for (const auto* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a})
+        for (const auto* g : {Find<motra::TStringGrid>(Form8, "Tabelle1"), Find<motra::TStringGrid>(Form8, "tabelle1v"),
+                              Find<motra::TStringGrid>(Form8, "tabelle1a")})
             for (const QString& cell : GridTexts(g)) QVERIFY(cell.isEmpty());
         QVERIFY(!Form3->isVisible() && !Form4->isVisible() && !Form6->isVisible());
-        QCOMPARE(Form1->Auswertungsquelle, 0);
+        QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Datentabelle);
         // Back in the diagram view.
-        QVERIFY(!Form8->Phasenraum1->isChecked() && Form8->Normalraum1->isChecked());
-        QVERIFY(Form8->Menue1dim->isEnabled() && Form8->Menue2dim->isEnabled());
-        QVERIFY(!Form8->GroupBox1->isHidden() && !Form8->Panel2->isHidden() && Form8->GroupBox2->isHidden());
+        QVERIFY(!Find<QAction>(Form8, "Phasenraum1")->isChecked() && Find<QAction>(Form8, "Normalraum1")->isChecked());
+        QVERIFY(Find<QMenu>(Form8, "Menue1dim")->isEnabled() && Find<QMenu>(Form8, "Menue2dim")->isEnabled());
+        QVERIFY(!Find<QGroupBox>(Form8, "GroupBox1")->isHidden() && !Find<QFrame>(Form8, "Panel2")->isHidden() &&
+                Find<QGroupBox>(Form8, "GroupBox2")->isHidden());
     }
 
     void closingHandsBackToEachMode() {
         openAnswers << film;
-        Form1->MenueFilmladen1->trigger();
-        QVERIFY(Form1->Film_Laden->isHidden());
-        QVERIFY(Form1->Panel7->isHidden());
+        Find<QAction>(Form1, "MenueFilmladen1")->trigger();
+        QVERIFY(Find<QPushButton>(Form1, "Film_Laden")->isHidden());
+        QVERIFY(Find<QFrame>(Form1, "Panel7")->isHidden());
 
         // A table opened from the main window's menu with a film loaded: the video window.
         OpenFromMainWindow(Write(SampleTable("m")));
         QVERIFY(Form8->isVisible() && !Form3->isVisible());
-        Form8->Beenden1->trigger();
+        Find<QAction>(Form8, "Beenden1")->trigger();
         QVERIFY(Form3->isVisible());
         QVERIFY(!Form4->isVisible() && !Form6->isVisible());
 
         // Manual analysis (no colour panel, no table from the main menu): the manual panel.
-        Form1->TabelleAusDatei = 0;
+        Messung1->TabelleAusDatei = false;
         Form3->hide();
-        Form6->Label3->setText(QStringLiteral("?"));
+        Find<QLabel>(Form6, "Label3")->setText(QStringLiteral("?"));
         OpenInEvaluation(Write(SampleTable("m")));
         Form8->close();
         QVERIFY(Form6->isVisible());
         QVERIFY(!Form3->isVisible());
-        QCOMPARE(Form6->Label3->text(), QString::number(Form1->MediaPlayer1->Position()));
+        QCOMPARE(Find<QLabel>(Form6, "Label3")->text(), QString::number(Form1->MediaPlayer1->Position()));
         Form6->hide();
 
         // Automatic analysis with the result window shown: video and result windows.
-        Form1->AutomatischBtnClick();
+        QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
         Form4->Angezeigt = 1;
         OpenInEvaluation(Write(SampleTable("m")));
         QVERIFY(!Form3->isVisible() && !Form4->isVisible());
-        Form1->Auswertungsquelle = 1;
+        Messung1->Auswertungsquelle = motra::Auswertungsquelle::Auswertungsknopf;
         Form8->close();
         QVERIFY(Form3->isVisible() && Form4->isVisible());
         QVERIFY(!Form6->isVisible());
-        QCOMPARE(Form1->Auswertungsquelle, 0);
+        QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Datentabelle);
         // Opening again shows only the new table's rows.
         QByteArray shorter = "t/(s)\tx/(m)\ty/(m)\r\n0\t1\t1\r\n0,04\t2\t2\r\n0,08\t3\t3\r\n";
         OpenInEvaluation(Write(shorter));
-        QCOMPARE(Form8->Tabelle1->Cell(2, 4), QString());
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->Cell(2, 4), QString());
         Form8->close();
     }
 };

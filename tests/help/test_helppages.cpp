@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -18,6 +19,7 @@ namespace {
 
 const fs::path kInstalled = MOTRA_HILFE_INSTALLED;  // build/hilfe
 const fs::path kSource = MOTRA_HILFE_SOURCE;        // resources/hilfe
+const fs::path kProgramSource = kSource.parent_path().parent_path() / "src";
 
 std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -157,6 +159,65 @@ TEST(HelpPages, PagesAreGermanUtf8WithATitle) {
     }
 }
 
+// The program's texts: every string literal under src, adjacent literals joined
+// ("ab " "cd" is "ab cd"), one a line.
+std::string ProgramTexts() {
+    static const std::regex adjacent(R"re("\s*\n\s*")re");
+    static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    std::string texts;
+    for (const auto& f : Files(kProgramSource)) {
+        const fs::path p(f);
+        if (p.extension() != ".cpp" && p.extension() != ".h") continue;
+        const std::string code = std::regex_replace(Read(kProgramSource / p), adjacent, "");
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), literal); it != std::sregex_iterator(); ++it)
+            texts += (*it)[1].str() + '\n';
+    }
+    return texts;
+}
+
+// The texts a page quotes in „German quotation marks“, with line breaks and runs of
+// blanks as one blank and the few entities the pages use decoded.
+std::vector<std::string> Quotes(const std::string& html) {
+    static const std::regex quote("\xe2\x80\x9e([\\s\\S]*?)\xe2\x80\x9c");
+    static const std::regex blanks("\\s+");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), quote); it != std::sregex_iterator(); ++it) {
+        std::string q = std::regex_replace((*it)[1].str(), blanks, " ");
+        for (const auto& [entity, ch] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}})
+            for (auto at = q.find(entity); at != std::string::npos; at = q.find(entity))
+                q.replace(at, std::string(entity).size(), ch);
+        out.push_back(q);
+    }
+    return out;
+}
+
+// The parts of a quote that must stand in the program word for word: what lies
+// between its numbers (an example's values, "14/24") and its ellipses ("…").
+std::vector<std::string> FixedParts(const std::string& quote) {
+    static const std::regex cut("[0-9]+|\xe2\x80\xa6");
+    std::vector<std::string> parts;
+    for (std::sregex_token_iterator it(quote.begin(), quote.end(), cut, -1), end; it != end; ++it)
+        if (it->length() >= 2) parts.push_back(*it);
+    return parts;
+}
+
+// A page that quotes a message, a caption or a question quotes it as the program
+// shows it, so a user finds on the page the words on the screen.
+TEST(HelpPages, QuotedTextsAreTheProgramsOwn) {
+    const std::string program = ProgramTexts();
+    ASSERT_NE(program.find("Wie soll die Analyse erfolgen?"), std::string::npos);
+    int quotes = 0;
+    for (const auto& f : Files(kSource)) {
+        if (!IsPage(f)) continue;
+        for (const std::string& q : Quotes(Read(kSource / f))) {
+            ++quotes;
+            for (const std::string& part : FixedParts(q))
+                EXPECT_NE(program.find(part), std::string::npos) << f << ": „" << q << "“ is not the program's text";
+        }
+    }
+    EXPECT_GT(quotes, 20);
+}
+
 TEST(HelpPages, TheCheckerSeesBrokenLinks) {
     const std::string page = R"(<a href="da.html#oben">x</a> <img src="bilder/b.png" alt="b"> <a href="#">y</a>)";
     const auto links = Links(page);
@@ -172,6 +233,11 @@ TEST(HelpPages, TheCheckerSeesBrokenLinks) {
     EXPECT_FALSE(
         ValidUtf8("Gr\xf6\xdf"
                   "e"));  // Latin-1
+    // A quote broken over two lines; the numbers of an example are no fixed part.
+    EXPECT_EQ(Quotes("die Frage \xe2\x80\x9eWie soll die\n  Analyse erfolgen?\xe2\x80\x9c und \xe2\x80\x9e"
+                     "14/24\xe2\x80\x9c"),
+              (std::vector<std::string>{"Wie soll die Analyse erfolgen?", "14/24"}));
+    EXPECT_EQ(FixedParts("Abmessungen:384/288 \xe2\x80\xa6 mehr"), (std::vector<std::string>{"Abmessungen:", " mehr"}));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "core/tableformat.h"
+#include "platform/safefile.h"
 #include "platform/shellopen.h"
+#include "tinyfs.h"
 #include "zipentry.h"
 
 using motra::Spreadsheet;
@@ -73,7 +75,7 @@ TEST_F(SpreadsheetTest, NumbersAsNumbersTextsAsTextsAndTheFileIsOpened) {
     sheet.SetCell(3, 16, QStringLiteral("12"));
     sheet.SetCell(3, 1, QStringLiteral("gone"));
     sheet.SetCell(3, 1, QString());  // an empty text clears the cell
-    ASSERT_TRUE(sheet.Show());
+    ASSERT_EQ(sheet.Show(), Spreadsheet::Shown::Opened);
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0], sheet.FileName());
     EXPECT_TRUE(sheet.FileName().startsWith(Folder() + QStringLiteral("/Auswertung-")));
@@ -102,7 +104,7 @@ TEST_F(SpreadsheetTest, EveryExportIsANewFileAndNoneIsReplaced) {
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(sheet.NewWorkbook());
         sheet.SetCell(1, 1, QString::number(i));
-        ASSERT_TRUE(sheet.Show());
+        ASSERT_EQ(sheet.Show(), Spreadsheet::Shown::Opened);
         names << sheet.FileName();
     }
     names.removeDuplicates();
@@ -128,8 +130,46 @@ TEST_F(SpreadsheetTest, NoProgramToOpenItIsReported) {
     Spreadsheet sheet(Folder());
     ASSERT_TRUE(sheet.NewWorkbook());
     sheet.SetCell(1, 1, QStringLiteral("1"));
-    EXPECT_FALSE(sheet.Show());
+    EXPECT_EQ(sheet.Show(), Spreadsheet::Shown::NotOpened);
     EXPECT_TRUE(QFile::exists(sheet.FileName()));  // the workbook itself is kept
+}
+
+// The names in a folder, hidden ones included, as one text.
+std::string Entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' ').toStdString();
+}
+
+// A workbook that cannot be written (a full disk, or a step failing as on one)
+// leaves nothing behind, not even its hidden temporary file, and nothing is opened.
+TEST_F(SpreadsheetTest, AWorkbookNotWrittenLeavesNothing) {
+    Spreadsheet sheet(Folder());
+    ASSERT_TRUE(sheet.NewWorkbook());
+    const std::string before = Entries(Folder());
+    for (const motra::SaveStep step :
+         {motra::SaveStep::Open, motra::SaveStep::Write, motra::SaveStep::Sync, motra::SaveStep::Commit}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        motra::SetSaveFault([step](motra::SaveStep s) { return s == step; });
+        sheet.SetCell(1, 1, QStringLiteral("t /s"));
+        EXPECT_EQ(sheet.Show(), Spreadsheet::Shown::NotWritten);
+        motra::SetSaveFault(nullptr);
+        EXPECT_TRUE(sheet.FileName().isEmpty());
+        EXPECT_EQ(Entries(Folder()), before);
+    }
+    EXPECT_TRUE(opened_.empty());
+}
+
+TEST_F(SpreadsheetTest, AFullDiskLeavesNothing) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    motra::testing::TinyFileSystem disk(Folder(), 64);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Reason().toStdString();
+    ASSERT_TRUE(disk.Fill());
+    const std::string before = Entries(Folder());
+    Spreadsheet sheet(Folder());
+    ASSERT_TRUE(sheet.NewWorkbook());
+    for (int r = 1; r <= 2000; ++r) sheet.SetCell(r, 1, QString::number(r * 0.04));
+    EXPECT_EQ(sheet.Show(), Spreadsheet::Shown::NotWritten);
+    EXPECT_EQ(Entries(Folder()), before);
+    EXPECT_TRUE(opened_.empty());
 }
 
 TEST_F(SpreadsheetTest, DefaultFolderIsInTheDocumentsFolder) {
@@ -150,9 +190,9 @@ TEST_F(SpreadsheetTest, LibreOfficeReadsTheExportsNumbers) {
                                        {"1-2", "3.53553", "2.5", "2.5", "0.02"}};
     Spreadsheet sheet(Folder());
     ASSERT_TRUE(sheet.NewWorkbook());
-    for (const auto& c : motra::core::WorkbookCells(pos, vel, {}, 1))
+    for (const auto& c : motra::core::WorkbookCells(pos, vel, {}, motra::core::Tabellenstufe::Geschwindigkeiten))
         sheet.SetCell(c.row, c.col, QString::fromStdString(c.text));
-    ASSERT_TRUE(sheet.Show());
+    ASSERT_EQ(sheet.Show(), Spreadsheet::Shown::Opened);
     QProcess p;
     p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
                       QStringLiteral("--outdir"), dir_.path(), sheet.FileName()});
