@@ -35,20 +35,23 @@ void QuietLibraries() {
 // taken as BT.601, the matrix of standard-definition video.
 int ScalerColourspace(int colourspace) {
     switch (colourspace) {
-        case AVCOL_SPC_BT709:
-        case AVCOL_SPC_FCC:
-        case AVCOL_SPC_BT470BG:
-        case AVCOL_SPC_SMPTE170M:
-        case AVCOL_SPC_SMPTE240M:
-        case AVCOL_SPC_BT2020_NCL:
-        case AVCOL_SPC_BT2020_CL: return colourspace;
-        default: return SWS_CS_ITU601;
+    case AVCOL_SPC_BT709:
+    case AVCOL_SPC_FCC:
+    case AVCOL_SPC_BT470BG:
+    case AVCOL_SPC_SMPTE170M:
+    case AVCOL_SPC_SMPTE240M:
+    case AVCOL_SPC_BT2020_NCL:
+    case AVCOL_SPC_BT2020_CL:
+        return colourspace;
+    default:
+        return SWS_CS_ITU601;
     }
 }
 
 bool IsJpegRangeFormat(int format) {
-    return format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P || format == AV_PIX_FMT_YUVJ444P ||
-           format == AV_PIX_FMT_YUVJ440P || format == AV_PIX_FMT_YUVJ411P;
+    return format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P ||
+           format == AV_PIX_FMT_YUVJ444P || format == AV_PIX_FMT_YUVJ440P ||
+           format == AV_PIX_FMT_YUVJ411P;
 }
 
 // A rate of frames per second a film can mean.
@@ -69,14 +72,18 @@ int64_t SlotOfStamp(int64_t stamp, double slotsPerUnit) {
 
 PictureType TypeOf(int pictType) {
     switch (pictType) {
-        case AV_PICTURE_TYPE_I:
-        case AV_PICTURE_TYPE_SI: return PictureType::Intra;
-        case AV_PICTURE_TYPE_P:
-        case AV_PICTURE_TYPE_SP:
-        case AV_PICTURE_TYPE_S: return PictureType::Predicted;
-        case AV_PICTURE_TYPE_B:
-        case AV_PICTURE_TYPE_BI: return PictureType::Bidirectional;
-        default: return PictureType::Unknown;
+    case AV_PICTURE_TYPE_I:
+    case AV_PICTURE_TYPE_SI:
+        return PictureType::Intra;
+    case AV_PICTURE_TYPE_P:
+    case AV_PICTURE_TYPE_SP:
+    case AV_PICTURE_TYPE_S:
+        return PictureType::Predicted;
+    case AV_PICTURE_TYPE_B:
+    case AV_PICTURE_TYPE_BI:
+        return PictureType::Bidirectional;
+    default:
+        return PictureType::Unknown;
     }
 }
 
@@ -117,10 +124,14 @@ PictureType StartCodeType(AVCodecID id, const uint8_t* data, int size) {
         }
         if (id != AV_CODEC_ID_MPEG4 && code == 0x00) {
             switch ((data[i + 5] >> 3) & 7) {
-                case 1: return PictureType::Intra;
-                case 2: return PictureType::Predicted;
-                case 3: return PictureType::Bidirectional;
-                default: return PictureType::Unknown;
+            case 1:
+                return PictureType::Intra;
+            case 2:
+                return PictureType::Predicted;
+            case 3:
+                return PictureType::Bidirectional;
+            default:
+                return PictureType::Unknown;
             }
         }
     }
@@ -261,7 +272,7 @@ bool FilmDecoder::Open(const std::string& path) {
     const AVCodecDescriptor* desc = avcodec_descriptor_get(st->codecpar->codec_id);
     intraOnly_ = desc && (desc->props & AV_CODEC_PROP_INTRA_ONLY);
     const bool reorders = desc && (desc->props & AV_CODEC_PROP_REORDER);
-    ordering_ = !reorders || intraOnly_                      ? DisplayOrdering::Decode
+    ordering_ = !reorders || intraOnly_ ? DisplayOrdering::Decode
                 : st->codecpar->codec_id == AV_CODEC_ID_H264 ? DisplayOrdering::PictureOrder
                                                              : DisplayOrdering::References;
     trustKeys_ = ordering_ == DisplayOrdering::Decode;
@@ -308,7 +319,8 @@ bool FilmDecoder::Open(const std::string& path) {
     if (ordering_ != DisplayOrdering::Decode) {
         bool typed = false;
         for (int i = 0; i < index_.Packets() && !typed; ++i) typed = index_.Packet(i).type != PictureType::Unknown;
-        if ((!typed || packedFrames_ || orderSource_ == OrderSource::Decoding) && !LearnOrderByDecoding()) return false;
+        if ((!typed || packedFrames_ || orderSource_ == OrderSource::Decoding) && !LearnOrderByDecoding())
+            return false;
     }
     if (!SlotsFit(index_.Build(ordering_, trustKeys_))) return false;
     if (index_.Length() == 0) return Fail(FilmError::NoFrames);
@@ -323,7 +335,8 @@ bool FilmDecoder::Open(const std::string& path) {
     if (Intra()) {
         while (keep > 0 && (broken_[size_t(keep) - 1] || !ShowPicture(index_.PictureOfPacket(keep - 1)))) --keep;
     } else if (ordering_ != DisplayOrdering::Decode) {
-        while (keep > 0 && (broken_[size_t(keep) - 1] || index_.Packet(keep - 1).type == PictureType::Unknown)) --keep;
+        while (keep > 0 && (broken_[size_t(keep) - 1] || index_.Packet(keep - 1).type == PictureType::Unknown))
+            --keep;
     }
     if (keep < index_.Packets()) {
         if (!SlotsFit(index_.DropTail(index_.Packets() - keep, ordering_, trustKeys_))) return false;
@@ -471,8 +484,7 @@ bool FilmDecoder::LearnOrderByDecoding() {
     order->coded_height = dec_->coded_height;
     r = avcodec_open2(order.get(), codec, nullptr);
     if (r < 0) return Fail(FilmError::UnsupportedCodec, r);
-    r = av_seek_frame(fmt_.get(), stream_, seekStamp_.empty() ? 0 : seekStamp_[0],
-                      AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
+    r = av_seek_frame(fmt_.get(), stream_, seekStamp_.empty() ? 0 : seekStamp_[0], AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
     if (r < 0) return Fail(FilmError::NotAFilm, r);
 
     const int n = index_.Packets();

@@ -151,24 +151,24 @@ private:
     FilmFailure failure_;
 
     FilmIndex index_;
-    std::vector<int64_t> seekStamp_;  // per packet, in stream units
+    std::vector<int64_t> seekStamp_;                    // per packet, in stream units
     std::unordered_map<int64_t, int> posToPacket_;
-    std::map<int, std::vector<uint8_t>> palettes_;  // packet -> palette it brings
-    std::vector<bool> broken_;                      // per packet: does not decode
+    std::map<int, std::vector<uint8_t>> palettes_;    // packet -> palette it brings
+    std::vector<bool> broken_;                        // per packet: does not decode
 
     // Decoding state.
     bool streamValid_ = false;   // the decoder continues right after the shown picture
     bool drained_ = false;       // end of stream was sent to the decoder
     bool checkLanding_ = false;  // the next packet read is the first after a seek
     int seekTarget_ = 0;
-    int sendFrom_ = 0;  // packets before this one are read but not decoded
+    int sendFrom_ = 0;           // packets before this one are read but not decoded
     int expectedNext_ = 0;
-    int paletteSent_ = -1;  // the packet whose palette the decoder has
-    int lastSent_ = -1;     // the last packet sent since the seek
-    int shownPacket_ = -1;  // -1: grey, or nothing yet
+    int paletteSent_ = -1;       // the packet whose palette the decoder has
+    int lastSent_ = -1;          // the last packet sent since the seek
+    int shownPacket_ = -1;       // -1: grey, or nothing yet
     int shownPicture_ = -1;
     int shownSlot_ = -1;
-    bool tooLarge_ = false;  // a decoded picture was larger than the limits
+    bool tooLarge_ = false;      // a decoded picture was larger than the limits
 
     // The pictures handed out, the current one among them: a buffer is written
     // again only when no one else holds it (no copy of pixels about to be

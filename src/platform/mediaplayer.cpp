@@ -84,7 +84,8 @@ QString MediaPlayer::FileName() const { return fileName_; }
 void MediaPlayer::SetDisplay(VideoDisplay* display) {
     if (displayGone_) disconnect(displayGone_);
     display_ = display;
-    if (display_) displayGone_ = connect(display_, &QObject::destroyed, this, [this] { display_ = nullptr; });
+    if (display_)
+        displayGone_ = connect(display_, &QObject::destroyed, this, [this] { display_ = nullptr; });
     DrawCurrent();
 }
 

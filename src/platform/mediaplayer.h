@@ -51,13 +51,13 @@ public:
     QRect DisplayRect() const { return displayRect_; }
     void SetDisplayRect(const QRect& r);
 
-    int Length() const;    // frames in the film (0 with no film)
-    int Position() const;  // current position, 0 ... Length()
+    int Length() const;      // frames in the film (0 with no film)
+    int Position() const;    // current position, 0 ... Length()
     // Seeks and returns when the frame is decoded and drawn. Outside 0 ... Length()
     // or with no film open it does nothing and returns false.
     bool SetPosition(int frame);
-    void Next() { SetPosition(Length()); }  // to the end
-    void Previous() { SetPosition(0); }     // to the start
+    void Next() { SetPosition(Length()); }    // to the end
+    void Previous() { SetPosition(0); }       // to the start
 
     // The positions from ... to will be sought one after the other, each once:
     // decode them ahead. Ends with the stretch, at StopPrefetch(), or at a seek

@@ -542,6 +542,7 @@ private slots:
             decodedAt.emplace(p, player->DecodedFrames());
             if (ShownStamp() != p) wrong << QStringLiteral("%1 shows %2").arg(p).arg(ShownStamp());
         });
+        const long long before = player->DecodedFrames();
         RunFilm();
         disconnect(c);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
@@ -553,10 +554,10 @@ private slots:
             QVERIFY2(std::abs(x - spec.centre(f).first) <= 1 && std::abs(y - spec.centre(f).second) <= 1,
                      qPrintable(QStringLiteral("frame %1: %2,%3").arg(f).arg(x).arg(y)));
         }
-        // When a frame is shown, the one after it is decoded already.
-        QVERIFY(decodedAt.count(0) && decodedAt.count(spec.frames - 1));
+        // When a frame is shown, the one after it is decoded already (from the
+        // second on: frame 0 was on view before the run).
         for (int f = 1; f < spec.frames - 1; ++f)
-            QVERIFY2(decodedAt.at(f) - decodedAt.at(0) > f, qPrintable(QStringLiteral("frame %1").arg(f)));
+            QVERIFY2(decodedAt.count(f) && decodedAt.at(f) - before > f, qPrintable(QStringLiteral("frame %1").arg(f)));
         QVERIFY(!motra::SoundLog().contains(QStringLiteral("sndfehler")));
 
         // Aborted at frame 10, with the frames after it decoded ahead.

@@ -1,19 +1,19 @@
 // The film player against films written by our fixture writer: every frame the
 // player claims to show must carry its own stamped number.
-#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
+#include <functional>
+#include <ostream>
 #include <map>
 #include <memory>
-#include <ostream>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -357,36 +357,36 @@ TEST_P(BadFilm, IsRefusedCleanly) {
 }
 
 const BadFile kBadFiles[] = {
-    {"missing",
-     [](const std::string& path, const std::string&) {
+    {"missing", [](const std::string& path, const std::string&) {
          std::filesystem::remove(path);
          return true;
      }},
     {"empty", [](const std::string& path, const std::string&) { return fx::WriteEmptyFile(path); }},
-    {"random_bytes", [](const std::string& path, const std::string&) { return fx::WriteRandomBytes(path, 20000, 99); }},
-    {"truncated_in_header",
-     [](const std::string& path, const std::string& good) { return fx::WriteTruncatedCopy(good, path, 300); }},
-    {"cut_inside_the_first_frame",
-     [](const std::string& path, const std::string& good) {
+    {"random_bytes", [](const std::string& path, const std::string&) {
+         return fx::WriteRandomBytes(path, 20000, 99);
+     }},
+    {"truncated_in_header", [](const std::string& path, const std::string& good) {
+         return fx::WriteTruncatedCopy(good, path, 300);
+     }},
+    {"cut_inside_the_first_frame", [](const std::string& path, const std::string& good) {
          // The headers whole, the first frame's data begun but not finished.
          std::ifstream in(good, std::ios::binary);
          const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
          const size_t movi = bytes.find("movi");
          return movi != std::string::npos && fx::WriteTruncatedCopy(good, path, (long long)(movi + 4 + 8 + 64));
      }},
-    {"no_frames",
-     [](const std::string& path, const std::string&) {
+    {"no_frames", [](const std::string& path, const std::string&) {
          std::string e;
          return fx::WriteFilmWithoutFrames(path, &e);
      }},
-    {"no_video_stream",
-     [](const std::string& path, const std::string&) {
+    {"no_video_stream", [](const std::string& path, const std::string&) {
          std::string e;
          return fx::WriteFilmWithoutVideo(path, &e);
      }},
-    {"a_folder", [](const std::string& path, const std::string&) { return std::filesystem::create_directories(path); }},
-    {"pictures_too_wide",
-     [](const std::string& path, const std::string&) {
+    {"a_folder", [](const std::string& path, const std::string&) {
+         return std::filesystem::create_directories(path);
+     }},
+    {"pictures_too_wide", [](const std::string& path, const std::string&) {
          // Frames of 8200 x 16: wider than the player shows.
          fx::FixtureSpec s;
          s.path = path;
@@ -398,8 +398,7 @@ const BadFile kBadFiles[] = {
          std::string e;
          return fx::WriteFixtureFilm(s, &e);
      }},
-    {"first_frame_damaged_and_the_rest_missing",
-     [](const std::string& path, const std::string&) {
+    {"first_frame_damaged_and_the_rest_missing", [](const std::string& path, const std::string&) {
          fx::FixtureSpec s;
          s.path = path;
          s.frames = 1;
@@ -616,7 +615,8 @@ TEST(FixtureStamp, ReadsBackAtEverySizeItIsShown) {
         EXPECT_EQ(fx::ReadStampedFrameNumber(full.constBits(), int(full.bytesPerLine()), 720, 576), f);
         for (QSize s : {QSize(360, 288), QSize(384, 288), QSize(200, 150)}) {
             const QImage small = full.scaled(s, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            EXPECT_EQ(fx::ReadStampedFrameNumber(small.constBits(), int(small.bytesPerLine()), s.width(), s.height()),
+            EXPECT_EQ(fx::ReadStampedFrameNumber(small.constBits(), int(small.bytesPerLine()), s.width(),
+                                                 s.height()),
                       f)
                 << s.width();
         }
