@@ -13,6 +13,14 @@
 
 namespace motra::core {
 
+// The calibration step: which click on the picture a calibration waits for.
+enum class Eichschritt {
+    Keiner,        // none: a click is a colour pick (video window) or records a point (overlay)
+    ErsterPunkt,   // the first point of the distance of known length
+    ZweiterPunkt,  // its second point
+    Nullpunkt,     // the new origin
+};
+
 inline constexpr const char* kMsgEichungAnfang =
     "Bitte klicken sie zunächst auf den Anfangspunkt, dann auf den Endpunkt einer Strecke bekannter Länge.";
 // "Fehler!", a carriage return, the request.

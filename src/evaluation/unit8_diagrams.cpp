@@ -33,8 +33,8 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
-motra::TStringGrid* TForm8::Quelle(int tabelle) const {
-    switch (static_cast<core::Quelltabelle>(tabelle)) {
+motra::TStringGrid* TForm8::Quelle(core::Quelltabelle tabelle) const {
+    switch (tabelle) {
         case core::Quelltabelle::Position: return Tabelle1;
         case core::Quelltabelle::Geschwindigkeit: return tabelle1v;
         case core::Quelltabelle::Beschleunigung: return tabelle1a;
@@ -63,7 +63,7 @@ void TForm8::RadioClick(QObject* Sender) {
     Diagramm->LeftAxis().SetTitle(Q(Meterachsen() ? regel.linksMeter : regel.linksPixel));
     Diagramm->BottomAxis().SetTitle(Q(regel.unten));
 
-    motra::TStringGrid* quelle = Quelle(static_cast<int>(regel.tabelle));
+    motra::TStringGrid* quelle = Quelle(regel.tabelle);
     const std::vector<core::XY> punkte = core::Diagrammpunkte(Texte(quelle), regel);
     for (const core::XY& p : punkte) {
         Series1->Add(p.x, p.y, QString(), Qt::red);

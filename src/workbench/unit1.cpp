@@ -355,9 +355,9 @@ void TForm1::FormCreate() {
     messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
     messung_.Tabellenstufe = motra::core::Tabellenstufe::Positionen;
     messung_.TabelleAusDatei = false;
-    Eichschritt = 0;
-    EichungLaeuft = 0;
-    ManuellEnde = 1;
+    Eichschritt = motra::core::Eichschritt::Keiner;
+    EichungLaeuft = false;
+    ManuellEnde = false;
     // 3.
     messung_.Eichfaktor = messung_.EvalEichfaktor = messung_.Eichfaktoralt = 1.0;
     // 4.

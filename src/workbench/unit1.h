@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "core/calibration.h"
 #include "core/filmrules.h"
 #include "core/measurement.h"
 #include "core/search.h"
@@ -132,9 +133,14 @@ public:
     bool AbspielLaeuft = false;  // a stretch playback is under way
 
     // Tags of the layout, by meaning.
-    int Eichschritt = 0;           // calibration step
-    int EichungLaeuft = 0;         // an automatic calibration runs
-    int ManuellEnde = 1;           // manual-exit flag
+    // The calibration step (EichenBtn's Tag): the click on the video window awaited.
+    motra::core::Eichschritt Eichschritt = motra::core::Eichschritt::Keiner;
+    // The calibration-running flag (Panel2's Tag): an automatic calibration runs, so
+    // a click on the video window is a point, never a colour pick.
+    bool EichungLaeuft = false;
+    // The manual-exit flag (BitBtn4's Tag): only while the manual panel is closing
+    // (2 there, 1 otherwise), so that the overlay may close too.
+    bool ManuellEnde = false;
 
     // --- controls
     motra::MediaPlayer* MediaPlayer1 = nullptr;
@@ -312,7 +318,7 @@ public:
     void EichenBtnClick();                 // "Kalibrierung": two clicks, a length, maybe a new origin
 
 private:
-    bool Eichklickabwarten(int schritt, int cursorSlot, int& punktX);
+    bool Eichklickabwarten(motra::core::Eichschritt schritt, int cursorSlot, int& punktX);
 
 signals:
     // Closing the main window ends the program.

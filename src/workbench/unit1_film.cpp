@@ -89,8 +89,8 @@ bool TForm1::Videoabmessungen() {
     Suchbereich = {0, 0, messung_.Videobreite, messung_.Videohoehe};
     const int L = FilmLength();
     Filmtrackbar->SetMax(L);
-    Image2->Tag = 0;
-    Image3->Tag = L;
+    Image2->Bild = 0;
+    Image3->Bild = L;
     ScrollBar1->setMaximum(L);
     ScrollBar2->setMaximum(L);
     ScrollBar3->setMaximum(L);
@@ -184,7 +184,7 @@ void TForm1::MenueFilmladen1Click() {
     Form3->hide();
     Form3->Panel1->hide();
     Form4->hide();
-    Form4->Angezeigt = 0;
+    Form4->Angezeigt = false;
     Form4->imagecreate();
     Panel10->hide();
     Panel7->hide();

@@ -32,6 +32,6 @@ void TForm1::ManuellBtnClick() {
     messung_.Anzeigebreite = bild.width();
     messung_.Anzeigehoehe = bild.height();
     // 10.
-    MediaPlayer1->SetPosition(Image2->Tag);
+    MediaPlayer1->SetPosition(Image2->Bild);
     Form6->Label3->setText(QString::number(MediaPlayer1->Position()));
 }

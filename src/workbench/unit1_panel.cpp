@@ -25,14 +25,14 @@ namespace core = motra::core;
 
 int TForm1::Bildrate() const { return SpinEdit1->Value(); }
 
-// The one writer of the start frame S: the start marker's Tag, the start mirror, the
+// The one writer of the start frame S: the start marker's Bild, the start mirror, the
 // range bar (from S to the end frame) and the range label. The marker itself is
 // placed by the caller.
 void TForm1::Startbildsetzen(int S) {
     const int L = FilmLength();
     const int W = Leistenbreite;
-    const int E = Image3->Tag;
-    Image2->Tag = S;
+    const int E = Image3->Bild;
+    Image2->Bild = S;
     Bereichsleiste->setGeometry(core::RangeBarLeftForFrame(S, W, L), Bereichsleiste->y(),
                                 core::RangeBarWidth(S, E, W, L), Bereichsleiste->height());
     Label9->setText(QString::fromStdString(core::RangeLabel(S, E)));
@@ -43,8 +43,8 @@ void TForm1::Startbildsetzen(int S) {
 void TForm1::Endbildsetzen(int E) {
     const int L = FilmLength();
     const int W = Leistenbreite;
-    const int S = Image2->Tag;
-    Image3->Tag = E;
+    const int S = Image2->Bild;
+    Image3->Bild = E;
     Bereichsleiste->resize(core::RangeBarWidth(S, E, W, L), Bereichsleiste->height());
     Label9->setText(QString::fromStdString(core::RangeLabel(S, E)));
     ScrollBar3->setValue(E);
@@ -82,7 +82,7 @@ void TForm1::MarkerDragOver(TMarkerImage* marker, QPoint globalPos) {
     const int candidate = pp.x() - griff;
     const int W = Leistenbreite;
     if (marker == Image2) {
-        switch (core::StartMarkerCandidate(candidate, Image3->Tag, W, L)) {
+        switch (core::StartMarkerCandidate(candidate, Image3->Bild, W, L)) {
             case core::DragVerdict::ClampLow:
                 // Past the bound the marker stands at it and the frame is the bound's
                 // (S = 0), however far the last report inside the bounds lay.
@@ -137,7 +137,7 @@ void TForm1::SpeedButton5Click() {
     const int L = FilmLength();
     if (L <= 0) return;
     const int P = Filmtrackbar->Position();
-    if (!core::StartFrameAllowed(P, Image3->Tag)) {
+    if (!core::StartFrameAllowed(P, Image3->Bild)) {
         motra::Sound(QStringLiteral("sndfehler2"));
         return;
     }
@@ -149,7 +149,7 @@ void TForm1::SpeedButton6Click() {
     const int L = FilmLength();
     if (L <= 0) return;
     const int P = Filmtrackbar->Position();
-    if (!core::EndFrameAllowed(P, Image2->Tag)) {
+    if (!core::EndFrameAllowed(P, Image2->Bild)) {
         motra::Sound(QStringLiteral("sndfehler2"));
         return;
     }
@@ -168,15 +168,15 @@ void TForm1::FilmtrackbarChange() {
         MediaPlayer1->SetPosition(Filmtrackbar->Position());
 }
 
-void TForm1::BitBtn1Click() { MediaPlayer1->SetPosition(Image2->Tag); }
+void TForm1::BitBtn1Click() { MediaPlayer1->SetPosition(Image2->Bild); }
 
 void TForm1::SpinEdit1KeyPress(QChar key) {
-    if (key >= QLatin1Char('0') && key <= QLatin1Char('9')) SpinEdit1->Tag = 2;
+    if (key >= QLatin1Char('0') && key <= QLatin1Char('9')) SpinEdit1->ZifferGetippt = true;
 }
 
 void TForm1::SpinEdit1Change() {
-    if (SpinEdit1->Text().isEmpty() && SpinEdit1->Tag != 2) SpinEdit1->SetText(QStringLiteral("1"));
-    SpinEdit1->Tag = 0;
+    if (SpinEdit1->Text().isEmpty() && !SpinEdit1->ZifferGetippt) SpinEdit1->SetText(QStringLiteral("1"));
+    SpinEdit1->ZifferGetippt = false;
 }
 
 void TForm1::SpeedButton2Click() {
@@ -185,7 +185,7 @@ void TForm1::SpeedButton2Click() {
     AbspielLaeuft = true;
     SpeedButton2->hide();
     SpeedButton1->show();
-    MediaPlayer1->SetPosition(Image2->Tag);
+    MediaPlayer1->SetPosition(Image2->Bild);
     // The frames are paced by the clock, not by a pause after each: seeking and
     // drawing take their share of every frame's time.
     QElapsedTimer uhr;
@@ -202,7 +202,7 @@ void TForm1::SpeedButton2Click() {
         if (AbspielStopp || motra::ProgramClosing() || !MediaPlayer1->IsOpen()) break;
         // Reaching or passing the end frame ends the playback, so moving the end
         // marker below the position cannot leave it running for ever.
-        if (MediaPlayer1->Position() >= Image3->Tag) break;
+        if (MediaPlayer1->Position() >= Image3->Bild) break;
         MediaPlayer1->SetPosition(MediaPlayer1->Position() + 1);
         ScrollBar1->setValue(MediaPlayer1->Position());
         Filmtrackbar->SetPosition(MediaPlayer1->Position());

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/calibration.h"
 #include "core/searchrect.h"
 #include "measurement/messung.h"
 #include "platform/cursorclip.h"
@@ -47,14 +48,14 @@ void TForm3::FormMouseDown(Qt::MouseButton button, int X, int Y) {
     // Points are picture pixels, whatever size the window shows the picture at.
     const QPoint b = Display->PictureAt(QPoint(X, Y));
     switch (Form1->Eichschritt) {
-    case 1: Eichpunkt1 = {b.x(), b.y()}; break;
-    case 2: Eichpunkt2 = {b.x(), b.y()}; break;
-    case 3: messung_.Nullpunkt = {b.x(), b.y()}; break;
-    default: break;
+        case core::Eichschritt::ErsterPunkt: Eichpunkt1 = {b.x(), b.y()}; break;
+        case core::Eichschritt::ZweiterPunkt: Eichpunkt2 = {b.x(), b.y()}; break;
+        case core::Eichschritt::Nullpunkt: messung_.Nullpunkt = {b.x(), b.y()}; break;
+        case core::Eichschritt::Keiner: break;
     }
     motra::WartenPruefen();
     // While a calibration runs a click is a point, never a colour pick.
-    if (Form1->EichungLaeuft == 0) {
+    if (!Form1->EichungLaeuft) {
         Klickpunkt = b;
         Form1->clickfarbe();
     }

@@ -103,7 +103,7 @@ void TForm4::resizeEvent(QResizeEvent* e) {
 }
 
 void TForm4::showEvent(QShowEvent* e) {
-    Angezeigt = 1;
+    Angezeigt = true;
     QWidget::showEvent(e);
 }
 

@@ -278,9 +278,9 @@ void TForm6::FormClose() {
     // 2.
     if (height() < 40) SetHoehe(kHoeheGross);
     // 3. The overlay hides only now.
-    Form1->ManuellEnde = 2;
+    Form1->ManuellEnde = true;
     Form7->close();
-    Form1->ManuellEnde = 1;
+    Form1->ManuellEnde = false;
     // 4., 5.
     Form1->show();
     motra::MediaPlayer* player = Form1->MediaPlayer1;

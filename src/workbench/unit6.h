@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "core/calibration.h"
+
 class QFrame;
 class QPushButton;
 class QToolButton;
@@ -51,9 +53,8 @@ public:
     int Hoehe() const { return height(); }
 
     // The calibration step (kalibrierenBtn's Tag): what a click on the overlay other
-    // than with the right button means: 0 record a point, 1 first calibration point,
-    // 2 second calibration point, 3 new origin.
-    int Eichschritt = 0;
+    // than with the right button means (Keiner: it records a point).
+    motra::core::Eichschritt Eichschritt = motra::core::Eichschritt::Keiner;
 
     QFrame* Panel2 = nullptr;
     QLabel* Label2 = nullptr;  // "Bildnummer:"
@@ -100,7 +101,7 @@ private:
     void Zeigerzuruecksetzen();
     // Waits for the overlay click of calibration step `schritt` with the cursor of
     // `slot`; false when the wait was abandoned or the program is closing.
-    bool Punktabwarten(int schritt, int slot, int& punktX);
+    bool Punktabwarten(motra::core::Eichschritt schritt, int slot, int& punktX);
     motra::Messung& messung_;   // the measurement the windows share
     bool laeuft_ = false;       // a calibration or an origin move is under way
     bool abgebrochen_ = false;  // ... and the panel closed meanwhile

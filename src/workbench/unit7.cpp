@@ -89,7 +89,7 @@ void TForm7::mouseMoveEvent(QMouseEvent* e) {
 void TForm7::keyPressEvent(QKeyEvent* e) { FormKeyDown(e->key(), e->modifiers()); }
 
 void TForm7::closeEvent(QCloseEvent* e) {
-    if (Form1 && Form1->ManuellEnde == 2) {
+    if (Form1 && Form1->ManuellEnde) {
         e->accept();
         return;
     }
@@ -109,12 +109,12 @@ void TForm7::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
     const auto punkt = core::Bildpunkt({bild_.x(), bild_.y(), bild_.width(), bild_.height()}, X, Y);
     if (!punkt) return;  // the black border around the picture
     switch (Form6->Eichschritt) {
-        case 1: EichpunktManuell1 = *punkt; break;
-        case 2: EichpunktManuell2 = *punkt; break;
-        case 3: messung_.Nullpunkt = *punkt; break;
-        default: break;
+        case core::Eichschritt::ErsterPunkt: EichpunktManuell1 = *punkt; break;
+        case core::Eichschritt::ZweiterPunkt: EichpunktManuell2 = *punkt; break;
+        case core::Eichschritt::Nullpunkt: messung_.Nullpunkt = *punkt; break;
+        case core::Eichschritt::Keiner: break;
     }
-    if (Form6->Eichschritt != 0) motra::WartenPruefen();
+    if (Form6->Eichschritt != core::Eichschritt::Keiner) motra::WartenPruefen();
     if (!KalibrierungGefragt) {
         if (motra::AskYesNo(this, QString::fromUtf8(core::kFrageZuerstKalibrieren), motra::MessageKind::Confirmation)) {
             Form6->kalibrierenBtn->click();
@@ -123,7 +123,7 @@ void TForm7::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
         }
         return;
     }
-    if (Form6->Eichschritt == 0) zeileinsmemomanuell(punkt->x, punkt->y);
+    if (Form6->Eichschritt == core::Eichschritt::Keiner) zeileinsmemomanuell(punkt->x, punkt->y);
 }
 
 void TForm7::zeileinsmemomanuell(int X, int Y) {

@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(Form1->Pixelfarbe(cx, cy), core::Farbwert({220, 30, 30}));
         Form1->Kontextschliessen();
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(Form4->Angezeigt, 1);
+        QVERIFY(Form4->Angezeigt);
     }
 
     void stillFrameAnalysisShowsFoundPixelsInTheirColour() {

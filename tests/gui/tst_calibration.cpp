@@ -183,17 +183,19 @@ private slots:
         Script s;
         bool clippedToVideo = false, clippedToEntry = false, firstCursor = false, secondCursor = false,
              originCursor = false, stayedOpen = false;
-        s.Add([&] { return Form1->Eichschritt == 1; }, [&] {
-            firstCursor = CursorIsSlot(motra::kCursorErsterPunkt);
-            const QRect g = Form3->frameGeometry();
-            clippedToVideo = motra::CursorClip::Active() && motra::CursorClip::Rect().contains(g) &&
-                             motra::CursorClip::Rect().bottom() == core::kEichklickUnterkante - 1;
-            ClickVideo({50, 100});
-        });
-        s.Add([&] { return Form1->Eichschritt == 2; }, [&] {
-            secondCursor = CursorIsSlot(motra::kCursorZweiterPunkt);
-            ClickVideo({250, 100});
-        });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; },
+              [&] {
+                  firstCursor = CursorIsSlot(motra::kCursorErsterPunkt);
+                  const QRect g = Form3->frameGeometry();
+                  clippedToVideo = motra::CursorClip::Active() && motra::CursorClip::Rect().contains(g) &&
+                                   motra::CursorClip::Rect().bottom() == core::kEichklickUnterkante - 1;
+                  ClickVideo({50, 100});
+              });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; },
+              [&] {
+                  secondCursor = CursorIsSlot(motra::kCursorZweiterPunkt);
+                  ClickVideo({250, 100});
+              });
         s.Add([&] { return Form5->isVisible(); }, [&] {
             const QRect g = Form5->frameGeometry();
             clippedToEntry = motra::CursorClip::Rect() == g.adjusted(5, 20, -5, -5);
@@ -206,10 +208,11 @@ private slots:
             QCOMPARE(Form5->Edit1->text(), QStringLiteral("0.8"));
             QTest::keyClick(Form5->Edit1, Qt::Key_Return);
         });
-        s.Add([&] { return Form1->Eichschritt == 3; }, [&] {
-            originCursor = CursorIsSlot(motra::kCursorNullpunkt);
-            ClickVideo({100, 200});
-        });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::Nullpunkt; },
+              [&] {
+                  originCursor = CursorIsSlot(motra::kCursorNullpunkt);
+                  ClickVideo({100, 200});
+              });
         s.Start();
         QTest::mouseClick(Form1->EichenBtn, Qt::LeftButton);
         QVERIFY2(s.Finished() && !s.TimedOut(), qPrintable(QString::number(s.Reached())));
@@ -235,16 +238,16 @@ private slots:
         QVERIFY(!Form5->isVisible());
         QVERIFY(!motra::CursorClip::Active());
         QVERIFY(!motra::ScreenCursor());
-        QCOMPARE(Form1->Eichschritt, 0);
-        QCOMPARE(Form1->EichungLaeuft, 0);
+        QCOMPARE(Form1->Eichschritt, core::Eichschritt::Keiner);
+        QVERIFY(!Form1->EichungLaeuft);
         QVERIFY(Form1->EichenBtn->isEnabled());
         QCOMPARE(motra::LaufendeWarten(), 0);
 
         // A second calibration without an origin move rescales the metres.
         answer = [](const QString&) { return false; };
         Script again;
-        again.Add([&] { return Form1->Eichschritt == 1; }, [&] { ClickVideo({10, 10}); });
-        again.Add([&] { return Form1->Eichschritt == 2; }, [&] { ClickVideo({13, 14}); });
+        again.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; }, [&] { ClickVideo({10, 10}); });
+        again.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; }, [&] { ClickVideo({13, 14}); });
         again.Add([&] { return Form5->isVisible(); }, [&] {
             QCOMPARE(Form5->Edit1->text(), QStringLiteral("0.8"));  // the last text stays
             TypeLength("1");
@@ -266,12 +269,13 @@ private slots:
         QSize duringSize;
         int duringTop = 0;
         Script s;
-        s.Add([&] { return Form1->Eichschritt == 1; }, [&] {
-            duringSize = Form3->size();
-            duringTop = Form3->y();
-            ClickVideo({30, 40});
-        });
-        s.Add([&] { return Form1->Eichschritt == 2; }, [&] { ClickVideo({30, 40}); });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; },
+              [&] {
+                  duringSize = Form3->size();
+                  duringTop = Form3->y();
+                  ClickVideo({30, 40});
+              });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; }, [&] { ClickVideo({30, 40}); });
         s.Add([&] { return Form5->isVisible(); }, [&] {
             TypeLength("1");
             QTest::keyClick(Form5->Edit1, Qt::Key_Enter);
@@ -310,19 +314,19 @@ private slots:
             shown = Form3->Display->PictureRect();
         };
         Script s;
-        s.Add([&] { return Form1->Eichschritt == 1; },
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; },
               [&] {
                   check();
                   ClickVideo({100, 50});
               });
-        s.Add([&] { return Form1->Eichschritt == 2; }, [&] { ClickVideo({500, 300}); });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; }, [&] { ClickVideo({500, 300}); });
         s.Add([&] { return Form5->isVisible(); },
               [&] {
                   check();
                   TypeLength("1");
                   QTest::keyClick(Form5->Edit1, Qt::Key_Return);
               });
-        s.Add([&] { return Form1->Eichschritt == 3; },
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::Nullpunkt; },
               [&] {
                   check();
                   ClickVideo({50, 400});
@@ -396,8 +400,8 @@ private slots:
         bool openAfterMinus = false, openAfterEmpty = false;
         answer = [](const QString&) { return false; };
         Script s;
-        s.Add([&] { return Form1->Eichschritt == 1; }, [&] { ClickVideo({1, 1}); });
-        s.Add([&] { return Form1->Eichschritt == 2; }, [&] { ClickVideo({1, 101}); });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; }, [&] { ClickVideo({1, 1}); });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; }, [&] { ClickVideo({1, 101}); });
         s.Add([&] { return Form5->isVisible(); }, [&] {
             TypeLength("-2");
             QTest::keyClick(Form5->Edit1, Qt::Key_Return);
@@ -437,16 +441,22 @@ private slots:
         const double faktor = Messung1->Eichfaktor;
         Script s;
         auto closeNow = [] { Form1->close(); };
-        s.Add([&] { return Form1->Eichschritt == 1; }, [&] { stage == 1 ? closeNow() : ClickVideo({10, 10}); });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; },
+              [&] {
+                  stage == 1 ? closeNow() : ClickVideo({10, 10});
+              });
         if (stage > 1)
-            s.Add([&] { return Form1->Eichschritt == 2; }, [&] { stage == 2 ? closeNow() : ClickVideo({60, 10}); });
+            s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; },
+                  [&] {
+                      stage == 2 ? closeNow() : ClickVideo({60, 10});
+                  });
         if (stage > 2)
             s.Add([&] { return Form5->isVisible(); }, [&] {
                 if (stage == 3) return closeNow();
                 TypeLength("1");
                 QTest::keyClick(Form5->Edit1, Qt::Key_Return);
             });
-        if (stage > 3) s.Add([&] { return Form1->Eichschritt == 3; }, closeNow);
+        if (stage > 3) s.Add([&] { return Form1->Eichschritt == core::Eichschritt::Nullpunkt; }, closeNow);
         s.Start();
         // Closing ends the program's event loop, so the calibration runs inside one.
         bool returned = false;
@@ -471,7 +481,7 @@ private slots:
         QVERIFY(!Form5->isVisible());
         QVERIFY(!motra::CursorClip::Active());
         QVERIFY(!motra::ScreenCursor());
-        QCOMPARE(Form1->EichungLaeuft, 0);
+        QVERIFY(!Form1->EichungLaeuft);
         QCOMPARE(motra::LaufendeWarten(), 0);
     }
 

@@ -101,7 +101,7 @@ private slots:
         Load(frames);
         const int grab = 5;
         Drag(Form1->Image2, grab, Steps(37 + grab, target + grab));
-        QCOMPARE(Form1->Image2->Tag, S);
+        QCOMPARE(Form1->Image2->Bild, S);
         QCOMPARE(Form1->ScrollBar2->value(), S);
         QCOMPARE(Form1->Label9->text(), QStringLiteral("%1-%2").arg(S).arg(frames));
         QCOMPARE(Form1->Bereichsleiste->x(), barLeft);
@@ -117,10 +117,10 @@ private slots:
         Load(500);
         Form1->Filmtrackbar->SetPosition(252);
         QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);
-        QCOMPARE(Form1->Image2->Tag, 252);
+        QCOMPARE(Form1->Image2->Bild, 252);
         QCOMPARE(Form1->Image2->x(), 136);
         Drag(Form1->Image2, 4, {});
-        QCOMPARE(Form1->Image2->Tag, 250);
+        QCOMPARE(Form1->Image2->Bild, 250);
         QCOMPARE(Form1->MediaPlayer1->Position(), 250);
         QCOMPARE(Form1->Image2->x(), 136);
     }
@@ -130,18 +130,18 @@ private slots:
         // Far left: the marker stops at 37.
         Drag(Form1->Image2, 5, Steps(42, 20));
         QCOMPARE(Form1->Image2->x(), 37);
-        QCOMPARE(Form1->Image2->Tag, 0);
+        QCOMPARE(Form1->Image2->Bild, 0);
         // Not past the frame before the end frame.
         Form1->Filmtrackbar->SetPosition(50);
         QTest::mouseClick(Form1->SpeedButton6, Qt::LeftButton);
-        QCOMPARE(Form1->Image3->Tag, 50);
+        QCOMPARE(Form1->Image3->Bild, 50);
         // Along the markers' row the end marker is in the way: a report from the
         // other marker changes nothing.
         Drag(Form1->Image2, 5, Steps(42, 200));
-        QCOMPARE(Form1->Image2->Tag, 46);
+        QCOMPARE(Form1->Image2->Bild, 46);
         // Below them, over the panel's background, the bound itself stops it.
         Drag(Form1->Image2, 5, Steps(Form1->Image2->x() + 5, 200), 118);
-        QCOMPARE(Form1->Image2->Tag, 49);
+        QCOMPARE(Form1->Image2->Bild, 49);
         QCOMPARE(Form1->Label9->text(), QStringLiteral("49-50"));
     }
 
@@ -152,7 +152,7 @@ private slots:
         int leftmost = 1000;
         Drag(Form1->Image3, 3, Steps(236, 20), 118, [&] { leftmost = Form1->Image3->x(); });
         QCOMPARE(leftmost, Form1->Image2->x());
-        QVERIFY(Form1->Image2->Tag < Form1->Image3->Tag);
+        QVERIFY(Form1->Image2->Bild < Form1->Image3->Bild);
     }
 
     void endMarkerFullyRightGivesTheLength_data() {
@@ -165,9 +165,9 @@ private slots:
         const int grab = 3;
         // Left to the middle, then slowly back over the panel's background to the far right.
         Drag(Form1->Image3, grab, Steps(233 + grab, 140 + grab));
-        QVERIFY(Form1->Image3->Tag < frames);
+        QVERIFY(Form1->Image3->Bild < frames);
         Drag(Form1->Image3, grab, Steps(Form1->Image3->x() + grab, 260));
-        QCOMPARE(Form1->Image3->Tag, frames);
+        QCOMPARE(Form1->Image3->Bild, frames);
         QCOMPARE(Form1->ScrollBar3->value(), frames);
         QCOMPARE(Form1->Image3->x(), 233);
         QCOMPARE(Form1->Label9->text(), QStringLiteral("0-%1").arg(frames));
@@ -178,18 +178,18 @@ private slots:
         Form1->Filmtrackbar->SetPosition(0);
         QTest::mouseClick(Form1->SpeedButton6, Qt::LeftButton);  // frame 0 as end frame, with S = 0
         QCOMPARE(motra::SoundLog(), QStringList{"sndfehler2"});
-        QCOMPARE(Form1->Image3->Tag, 30);
+        QCOMPARE(Form1->Image3->Bild, 30);
         motra::ClearSoundLog();
         Form1->Filmtrackbar->SetPosition(30);
         QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);  // frame E as start frame
         QCOMPARE(motra::SoundLog(), QStringList{"sndfehler2"});
-        QCOMPARE(Form1->Image2->Tag, 0);
+        QCOMPARE(Form1->Image2->Bild, 0);
         QCOMPARE(Form1->Label9->text(), QStringLiteral("0-30"));
         // Inside the range both are taken, and neither moves the player.
         motra::ClearSoundLog();
         Form1->Filmtrackbar->SetPosition(29);
         QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);
-        QCOMPARE(Form1->Image2->Tag, 29);
+        QCOMPARE(Form1->Image2->Bild, 29);
         Form1->MediaPlayer1->SetPosition(3);
         QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);  // 29 > E - 1 is still fine: E is 30
         QVERIFY(motra::SoundLog().isEmpty());
@@ -297,7 +297,7 @@ private slots:
         if (!endMarker) {
             // Into the middle, then in one jump far past the left bound.
             Drag(Form1->Image2, grab, {37 + grab, 120 + grab, 8}, 118);
-            QCOMPARE(Form1->Image2->Tag, 0);
+            QCOMPARE(Form1->Image2->Bild, 0);
             QCOMPARE(Form1->ScrollBar2->value(), 0);
             QCOMPARE(Form1->Bereichsleiste->geometry(), QRect(40, 88, 198, 9));
             QCOMPARE(Form1->Image2->x(), 37);
@@ -305,7 +305,7 @@ private slots:
             QCOMPARE(Form1->Label9->text(), QStringLiteral("0-%1").arg(frames));
         } else {
             Drag(Form1->Image3, grab, {233 + grab, 140 + grab, 340}, 118);
-            QCOMPARE(Form1->Image3->Tag, frames);
+            QCOMPARE(Form1->Image3->Bild, frames);
             QCOMPARE(Form1->ScrollBar3->value(), frames);
             QCOMPARE(Form1->Bereichsleiste->geometry(), QRect(40, 88, 198, 9));
             QCOMPARE(Form1->Image3->x(), 233);
@@ -328,7 +328,7 @@ private slots:
         QTest::mousePress(m, Qt::LeftButton, {}, QPoint(5, 8));
         const QPoint to = m->mapFromGlobal(Form1->Panel1->mapToGlobal(QPoint(120, 104)));
         QTest::mouseMove(m, to);
-        const int S = m->Tag;
+        const int S = m->Bild;
         QVERIFY(S > 0);
         QVERIFY(m->Dragging());
         if (how == 0) {
@@ -350,7 +350,7 @@ private slots:
         const QPoint later = m->mapFromGlobal(Form1->Panel1->mapToGlobal(QPoint(160, 104)));
         QMouseEvent e(QEvent::MouseMove, later, m->mapToGlobal(later), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(m, &e);
-        QCOMPARE(m->Tag, S);
+        QCOMPARE(m->Bild, S);
     }
 
     void steppingStopsAtBothEnds() {
@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(Form1->Label1->text(), QStringLiteral("30/30"));
         QCOMPARE(ShownStamp(), 29);
         QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
-        QCOMPARE(Form1->MediaPlayer1->Position(), Form1->Image2->Tag);
+        QCOMPARE(Form1->MediaPlayer1->Position(), Form1->Image2->Bild);
     }
 
     void frameRateField() {
@@ -472,7 +472,7 @@ private slots:
         Load(30);
         Form1->Filmtrackbar->SetPosition(20);
         QTest::mouseClick(Form1->SpeedButton6, Qt::LeftButton);
-        QCOMPARE(Form1->Image3->Tag, 20);
+        QCOMPARE(Form1->Image3->Bild, 20);
         Form1->SpinEdit1->SetValue(50);   // 20 ms a frame
         QList<QPair<int, qint64>> shown;  // frame, ms after the click
         QElapsedTimer t;
@@ -557,7 +557,7 @@ private slots:
         Load(30);
         Form1->SpinEdit1->SetValue(10);
         // The end frame drops behind the position without the player going back to it.
-        QTimer::singleShot(300, [] { Form1->Image3->Tag = 1; });
+        QTimer::singleShot(300, [] { Form1->Image3->Bild = 1; });
         QElapsedTimer t;
         t.start();
         QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);

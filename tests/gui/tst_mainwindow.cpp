@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(Form1->Suchfarbe1, motra::ColourValue(100, 100, 100));
         QCOMPARE(Form1->Klickfarbe1, motra::ColourValue(0, 0, 0));
         QCOMPARE(Messung1->Tabellenstufe, motra::core::Tabellenstufe::Positionen);
-        QCOMPARE(Form1->ManuellEnde, 1);
+        QVERIFY(!Form1->ManuellEnde);
         QCOMPARE(Form1->Leistenbreite, 198);
         QCOMPARE(Form1->StartmarkerGriff, -1);
         QVERIFY(Form1->Memo1->toPlainText().isEmpty());
@@ -129,8 +129,8 @@ private slots:
         QCOMPARE(Messung1->Nullpunkt.x, 0);
         QCOMPARE(Messung1->Nullpunkt.y, 240);
         QVERIFY((Form1->Suchbereich == motra::core::Bereich{0, 0, 320, 240}));
-        QCOMPARE(Form1->Image2->Tag, 0);
-        QCOMPARE(Form1->Image3->Tag, 30);
+        QCOMPARE(Form1->Image2->Bild, 0);
+        QCOMPARE(Form1->Image3->Bild, 30);
         QCOMPARE(Form1->ScrollBar3->value(), 30);
         QCOMPARE(Form1->Filmtrackbar->Max(), 30);
         QCOMPARE(Form1->MediaPlayer1->Position(), 0);

@@ -189,11 +189,11 @@ private slots:
         QTest::mouseClick(Form1->suchbereicheinschraenken, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return user.Finished() && Form1->suchbereicheinschraenken->isEnabled(); }));
         // The calibration: its instruction, two points, a length, the origin question.
-        user.Then([] { return Form1->Eichschritt == 1; },
+        user.Then([] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; },
                   [] {
                       QTest::mouseClick(Form3->Display, Qt::LeftButton, {}, {10, 10});
                   });
-        user.Then([] { return Form1->Eichschritt == 2; },
+        user.Then([] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; },
                   [] {
                       QTest::mouseClick(Form3->Display, Qt::LeftButton, {}, {50, 10});
                   });
