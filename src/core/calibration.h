@@ -31,6 +31,10 @@ inline constexpr const char* kFrageNullpunkt = "Möchten Sie noch den Nullpunkt 
 inline constexpr const char* kFrageLaenge = "Welche reale Länge hat die Strecke?";
 inline constexpr const char* kLaengeAmAnfang = "0.8";
 
+// The automatic calibration converts the rows measured so far only from two rows on
+// (a table with the header and one row keeps it as measured).
+constexpr bool EichungRechnetZeilenUm(int rowCount) { return rowCount >= 3; }
+
 // Metres per pixel: laenge / distance(p1, p2). No value when the two points are
 // the same pixel or the quotient is not a finite number.
 std::optional<double> Eichfaktor(double laenge, Point p1, Point p2);

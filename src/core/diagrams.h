@@ -45,6 +45,13 @@ std::vector<XY> XyPunkte(const TextTable& pos);
 // x-y titles: pixels only when the measurement table's y header is exactly
 // "y/(Pixel)" or "Y1 /Pixel".
 bool XyInPixeln(const std::string& yHeader);
+struct Achsentitel {
+    const char* unten;
+    const char* links;
+};
+// The x-y plot's titles, "x /Pixel" and "y /Pixel" or "x /m" and "y /m", for the
+// measurement table's y header (by XyInPixeln).
+Achsentitel XyAchsentitel(const std::string& yHeader);
 
 // The titles of the time diagrams and of the phase-space plots: pixels exactly when the
 // position table's x header is "x /Pixel". That header follows the unit of the table

@@ -23,6 +23,7 @@
 #include <array>
 
 #include "core/derived.h"
+#include "core/measurement.h"
 #include "core/numbertext.h"
 #include "measurement/evaluationhost.h"
 #include "measurement/messung.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr int kZeilenhoehe = 24;         // the grids' default row height
 constexpr QSize kTabellenbox(937, 105);  // the table box as laid out: its least size
-const QColor kKopffarbe(205, 51, 51);
 
 QFrame* MakeBevel(QWidget* parent, QRect r) {
     auto* f = new QFrame(parent);
@@ -359,9 +359,8 @@ void TForm8::FormCreate() {
 void TForm8::Oeffnen(motra::Auswertungsquelle quelle) {
     Diagramm->UndoZoom();
     messung_.Auswertungsquelle = quelle;
-    // Three rows under the header at least; rows left empty for frames without the object count.
-    if (messung_.tabelle1.RowCount() < 4) {
-        motra::ShowMessage(host_.Hauptfenster(), QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden."),
+    if (!core::GenugMesswerte(messung_.tabelle1.RowCount())) {
+        motra::ShowMessage(host_.Hauptfenster(), QString::fromUtf8(core::kMsgZuWenigMesswerte),
                            motra::MessageKind::Information);
         messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
         return;
@@ -398,7 +397,7 @@ void TForm8::Hervorholen() {
 }
 
 void TForm8::FormPaint() {
-    const bool beschleunigung = messung_.tabelle1.RowCount() >= 5;
+    const bool beschleunigung = core::BeschleunigungenMoeglich(messung_.tabelle1.RowCount());
     for (QRadioButton* b : {at, axt, ayt})
         if (b->isEnabled() != beschleunigung) b->setEnabled(beschleunigung);
     const core::Tabellenstufe stufe = messung_.Tabellenstufe;

@@ -104,9 +104,9 @@ void TForm8::xyDiagr1() {
     }
     if (!XY->isChecked()) XY->setChecked(true);  // runs RadioClick for XY, nested
 
-    const bool pixel = core::XyInPixeln(messung_.tabelle1.Cell(2, 0).toStdString());
-    Diagramm->BottomAxis().SetTitle(pixel ? QStringLiteral("x /Pixel") : QStringLiteral("x /m"));
-    Diagramm->LeftAxis().SetTitle(pixel ? QStringLiteral("y /Pixel") : QStringLiteral("y /m"));
+    const core::Achsentitel titel = core::XyAchsentitel(messung_.tabelle1.Cell(2, 0).toStdString());
+    Diagramm->BottomAxis().SetTitle(Q(titel.unten));
+    Diagramm->LeftAxis().SetTitle(Q(titel.links));
     Series3->Clear();
     for (const core::XY& p : core::XyPunkte(Texte(Tabelle1))) Series3->Add(p.x, p.y, QString(), Qt::red);
     ApplyStepRule();

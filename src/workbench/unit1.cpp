@@ -48,7 +48,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QPoint at, const QString
 
 TForm1::TForm1(motra::Messung& messung, QWidget* parent) : QMainWindow(parent), messung_(messung) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Devir3.64 ohneLog"));
+    setWindowTitle(QString::fromUtf8(motra::core::kMainCaptionNoFilm));
     // Minimise box but no maximise box; the window is shown maximised.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -353,13 +353,13 @@ void TForm1::FormCreate() {
     // 1. The restore from the taskbar reaches AppMaximize through changeEvent.
     // 2. Tags.
     messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
-    messung_.Tabellenstufe = motra::core::Tabellenstufe::Positionen;
+    messung_.Tabellenstufe = motra::core::kTabellenstufeAmStart;
     messung_.TabelleAusDatei = false;
     Eichschritt = motra::core::Eichschritt::Keiner;
     EichungLaeuft = false;
     ManuellEnde = false;
     // 3.
-    messung_.Eichfaktor = messung_.EvalEichfaktor = messung_.Eichfaktoralt = 1.0;
+    messung_.Eichfaktor = messung_.EvalEichfaktor = messung_.Eichfaktoralt = motra::core::kUngeeicht;
     // 4.
     Memo1->clear();
     // 5.

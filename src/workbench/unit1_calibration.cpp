@@ -19,12 +19,13 @@ namespace core = motra::core;
 bool TForm1::Eichklickabwarten(core::Eichschritt schritt, int cursorSlot, int& punktX) {
     motra::SetScreenCursorSlot(cursorSlot);
     Eichschritt = schritt;
-    punktX = -1;
+    punktX = core::kErwartet;
     const QRect g = Form3->frameGeometry();
     const core::Bereich r = core::EichklickRahmen(g.x(), g.y(), g.width(), g.height());
     motra::CursorClipGuard clip(motra::RectFromEdges(r.Links, r.Oben, r.Rechts, r.Unten), Form3);
     // A video window that goes away (another film loaded meanwhile) cannot be clicked.
-    const bool geklickt = motra::WarteBis([&] { return punktX != -1 || !Form3->isVisible(); }) && punktX != -1;
+    const bool geklickt =
+        motra::WarteBis([&] { return punktX != core::kErwartet || !Form3->isVisible(); }) && punktX != core::kErwartet;
     motra::SetScreenCursorDefault();
     Eichschritt = core::Eichschritt::Keiner;
     return geklickt;
@@ -81,10 +82,10 @@ void TForm1::EichenBtnClick() {
             return;
         }
     }
-    // A table with only the header and one row is not converted. A conversion that
-    // fails leaves the rows as they were, and the factor and origin they were
-    // measured with then stay too, so the table never mixes two scales.
-    if (!m.Eichunguebernehmen(m.tabelle1.RowCount() >= 3)) {
+    // A conversion that fails leaves the rows as they were, and the factor and
+    // origin they were measured with then stay too, so the table never mixes two
+    // scales.
+    if (!m.Eichunguebernehmen(core::EichungRechnetZeilenUm(m.tabelle1.RowCount()))) {
         motra::ShowMessage(this, QString::fromUtf8(core::kMsgUmrechnungFehler));
         beenden(false);
         return;

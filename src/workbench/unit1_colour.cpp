@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/colour.h"
+#include "core/searchrect.h"
 #include "platform/sound.h"
 #include "workbench/canvasimage.h"
 #include "workbench/forms.h"
@@ -125,8 +126,7 @@ void TForm1::BuildColourPanel() {
     suchbereicheinschraenken = new QPushButton(QStringLiteral("Suchgebiet"), Panel7);
     suchbereicheinschraenken->setObjectName(QStringLiteral("suchbereicheinschraenken"));
     suchbereicheinschraenken->setGeometry(260, 38, 80, 26);
-    suchbereicheinschraenken->setToolTip(QStringLiteral(
-        "Suchfläche einschränken (Falls Ihr zu verfolgendes Objekt nicht den ganzen Bildbereich ausnutzt)"));
+    suchbereicheinschraenken->setToolTip(QString::fromUtf8(core::kSuchgebietHinweis));
 
     AbbrechenBtn = new QPushButton(QStringLiteral("Abbrechen"), Panel7);
     AbbrechenBtn->setGeometry(176, 68, 80, 32);

@@ -123,7 +123,7 @@ void TForm1::ResetToNoFilm() {
     }
     Filmname.clear();
     messung_.Videobreite = messung_.Videohoehe = 0;
-    setWindowTitle(QStringLiteral("Devir3.64 ohneLog"));
+    setWindowTitle(QString::fromUtf8(core::kMainCaptionNoFilm));
 }
 
 void TForm1::Videooeffnen() {
@@ -161,7 +161,7 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::AutomatischBtnClick() {
-    messung_.Eichfaktor = 1.0;
+    messung_.Eichfaktor = core::kUngeeicht;
     messung_.Nullpunkt = {0, messung_.Videohoehe};
     messung_.Anzeigebreite = messung_.Videobreite;
     messung_.Anzeigehoehe = messung_.Videohoehe;
@@ -177,8 +177,8 @@ void TForm1::AutomatischBtnClick() {
 }
 
 void TForm1::MenueFilmladen1Click() {
-    messung_.EvalEichfaktor = 1.0;
-    messung_.Eichfaktor = 1.0;
+    messung_.EvalEichfaktor = core::kUngeeicht;
+    messung_.Eichfaktor = core::kUngeeicht;
     tabelle1->hide();
     Tabelleleeren();
     Form3->hide();

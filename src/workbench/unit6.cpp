@@ -250,7 +250,7 @@ void TForm6::FormKeyDown() { motra::Beep(0); }
 
 void TForm6::DiagrammBtnClick() {
     const motra::GridCells* t = &messung_.tabelle1;
-    if (t->RowCount() < 4) {
+    if (!core::GenugMesswerte(t->RowCount())) {
         motra::ShowMessage(this, QString::fromUtf8(core::kMsgZuWenigMesswerte), motra::MessageKind::Information);
         return;
     }
@@ -289,8 +289,8 @@ void TForm6::FormClose() {
     player->SetDisplayRect(QRect(QPoint(0, 0), Form3->Display->Surface().Size()));
     // 6.
     KalibrierungGefragt = false;
-    messung_.Eichfaktor = 1.0;
-    messung_.EvalEichfaktor = 1.0;
+    messung_.Eichfaktor = core::kUngeeicht;
+    messung_.EvalEichfaktor = core::kUngeeicht;
     messung_.Anzeigebreite = messung_.Videobreite;
     messung_.Anzeigehoehe = messung_.Videohoehe;
     // 7.
