@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/windows.h"
+#include "core/programinfo.h"
 #include "motraresources.h"
 #include "platform/qttexts.h"
 #include "platform/sound.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     // One window pixel is one picture pixel, whatever the desktop's scaling.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Devir3"));
+    QApplication::setApplicationName(QString::fromUtf8(motra::core::kAnwendungsname));
     motra::LoadGermanQtTexts(&app);
     motra::InitResources();
     motra::InitSounds();

@@ -30,6 +30,8 @@ inline constexpr const char* kMsgUmrechnungFehler =
 inline constexpr const char* kFrageNullpunkt = "Möchten Sie noch den Nullpunkt verschieben?";
 inline constexpr const char* kFrageLaenge = "Welche reale Länge hat die Strecke?";
 inline constexpr const char* kLaengeAmAnfang = "0.8";
+// The hint of both calibrations' buttons.
+inline constexpr const char* kEichHinweis = "Bestimmung der wahren Abmessungen";
 
 // The automatic calibration converts the rows measured so far only from two rows on
 // (a table with the header and one row keeps it as measured).

@@ -93,6 +93,10 @@ bool UntereAchseFestlegen(Achsenskala& a, Bereich1D b);
 double Schrittregel(const Achsenskala& a);
 inline constexpr double kKleinesIncrement = 0.000002;
 
+// The trend line's button says what a click does: its caption is the state it ends.
+inline constexpr const char* kTrendlinieAus = "Trendlinie aus";  // the line is shown
+inline constexpr const char* kTrendlinieAn = "Trendlinie an";    // the line is hidden
+
 // Triangular weights of the trend line for the strength n: w(k) = (n + 1) div 2 - |k|,
 // -h <= k <= h with h = (n - 1) div 2.
 std::vector<int> Trendgewichte(int n);

@@ -20,6 +20,10 @@
 
 namespace motra::core {
 
+// The found indicator's captions, on green and on red.
+inline constexpr const char* kErkannt = "erkannt";
+inline constexpr const char* kNichtErkannt = "nicht erkannt";
+
 // A frame in memory: 32-bit words with red in bits 16-23, green in 8-15, blue in 0-7.
 struct Bildansicht {
     const uint32_t* pixels = nullptr;

@@ -23,6 +23,7 @@
 #include <array>
 
 #include "core/derived.h"
+#include "core/diagrams.h"
 #include "core/measurement.h"
 #include "core/numbertext.h"
 #include "measurement/evaluationhost.h"
@@ -225,7 +226,7 @@ void TForm8::BuildSidePanels() {
     Panel2 = new QFrame(c);
     Panel2->setFrameShape(QFrame::StyledPanel);
     Panel2->setGeometry(14, 288, 105, 73);
-    Trendlinie = new QPushButton(QStringLiteral("Trendlinie aus"), Panel2);
+    Trendlinie = new QPushButton(QString::fromUtf8(core::kTrendlinieAus), Panel2);
     Trendlinie->setGeometry(3, 3, 99, 24);
     QFont klein = Panel2->font();
     klein.setPixelSize(11);

@@ -152,11 +152,11 @@ void TForm8::Trendlinie1(motra::TStringGrid* Tabelle, int Spalte) {
 }
 
 void TForm8::TrendlinieClick() {
-    if (Trendlinie->text() == QLatin1String("Trendlinie aus")) {
+    if (Trendlinie->text() == Q(core::kTrendlinieAus)) {
         Series5->SetActive(false);
-        Trendlinie->setText(QStringLiteral("Trendlinie an"));
+        Trendlinie->setText(Q(core::kTrendlinieAn));
     } else {
-        Trendlinie->setText(QStringLiteral("Trendlinie aus"));
+        Trendlinie->setText(Q(core::kTrendlinieAus));
         Series5->SetActive(true);
     }
 }

@@ -20,6 +20,7 @@
 #include "workbench/extrackbar.h"
 #include "workbench/forms.h"
 #include "workbench/pressfilter.h"
+#include "workbench/unit10.h"
 #include "workbench/unit3.h"
 
 namespace {
@@ -170,8 +171,7 @@ void TForm1::BuildFilmPanel() {
     SpeedButton1->hide();
     BitBtn1 = MakeButton(Panel1, QStringLiteral(":/pictures/tostart.png"), QRect(203, 5, 43, 44),
                          QStringLiteral("Zum ersten Bild des eingeschränkten Bereichs"));
-    BitBtn4 = MakeButton(Panel1, QStringLiteral(":/pictures/help.png"), QRect(344, 0, 25, 25),
-                         QStringLiteral("Hilfe für dieses Bedienfeld"));
+    BitBtn4 = motra::Hilfeknopf(Panel1, QPoint(344, 0));
     SpeedButton3 = MakeButton(Panel1, QStringLiteral(":/pictures/stepback.png"), QRect(2, 56, 26, 27), QString());
     Filmtrackbar = new TExTrackBar(Panel1);
     Filmtrackbar->setObjectName(QStringLiteral("Filmtrackbar"));
@@ -292,8 +292,7 @@ void TForm1::BuildSidePanels() {
     AutomatischBtn->setGeometry(140, 50, 120, 44);
     AutomatischBtn->setToolTip(QStringLiteral("Erfassung durch Suche des Objektes"));
     connect(AutomatischBtn, &QPushButton::clicked, this, &TForm1::AutomatischBtnClick);
-    BitBtn3 = MakeButton(Panel2, QStringLiteral(":/pictures/help.png"), QRect(310, 4, 25, 25),
-                         QStringLiteral("Hilfe für dieses Bedienfeld"));
+    BitBtn3 = motra::Hilfeknopf(Panel2, QPoint(310, 4));
     Panel2->hide();
 
     Panel7 = new QFrame(central);
@@ -314,7 +313,7 @@ void TForm1::BuildSidePanels() {
     Panel10->setFrameShape(QFrame::StyledPanel);
     EichenBtn = new QPushButton(QStringLiteral("Kalibrierung"), Panel10);
     EichenBtn->setGeometry(6, 8, 116, 44);
-    EichenBtn->setToolTip(QStringLiteral("Bestimmung der wahren Abmessungen"));
+    EichenBtn->setToolTip(QString::fromUtf8(motra::core::kEichHinweis));
     FilmAnalyseBtn = new QPushButton(QStringLiteral("Filmanalyse"), Panel10);
     FilmAnalyseBtn->setGeometry(128, 8, 116, 44);
     FilmAnalyseBtn->setToolTip(QStringLiteral("Automatische Analyse starten"));
@@ -346,7 +345,8 @@ void TForm1::SetGefunden(bool found) {
         p.setColor(QPalette::Window, colour);
         Panel5->setPalette(p);
     }
-    if (Panel5Caption) Panel5Caption->setText(found ? QStringLiteral("erkannt") : QStringLiteral("nicht erkannt"));
+    if (Panel5Caption)
+        Panel5Caption->setText(QString::fromUtf8(found ? motra::core::kErkannt : motra::core::kNichtErkannt));
 }
 
 void TForm1::FormCreate() {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/colour.h"
+#include "core/search.h"
 #include "core/searchrect.h"
 #include "platform/sound.h"
 #include "workbench/canvasimage.h"
@@ -143,13 +144,14 @@ void TForm1::BuildColourPanel() {
     Panel5->setFrameShape(QFrame::Panel);
     Panel5Objekt = new QLabel(QStringLiteral("Objekt"), Panel5);
     Panel5Objekt->setAlignment(Qt::AlignHCenter);
-    Panel5Caption = new QLabel(QStringLiteral("erkannt"), Panel5);
+    Panel5Caption = new QLabel(QString::fromUtf8(core::kErkannt), Panel5);
     Panel5Caption->setAlignment(Qt::AlignHCenter);
     QFont bold = Panel5Caption->font();
     bold.setBold(true);
     Panel5Caption->setFont(bold);
     // Wide enough for the longer caption, inside the frame.
-    const int innen = std::max(78, Panel5Caption->fontMetrics().horizontalAdvance(QStringLiteral("nicht erkannt")) + 6);
+    const int innen =
+        std::max(78, Panel5Caption->fontMetrics().horizontalAdvance(QString::fromUtf8(core::kNichtErkannt)) + 6);
     const int rand = Panel5->frameWidth();
     Panel5->setGeometry(260, 68, innen + 2 * rand, 32);
     Panel5Objekt->setGeometry(rand, 1, innen, 14);

@@ -92,11 +92,7 @@ TForm6::TForm6(motra::Messung& messung, QWidget* parent)
     Label8->setGeometry(6, 26, 130, 16);
     Label9 = new QLabel(Panel2);
     Label9->setGeometry(6, 44, 130, 16);
-    BitBtn4 = new QToolButton(Panel2);
-    BitBtn4->setGeometry(kBreite - 27, 2, 25, 25);
-    BitBtn4->setIcon(QIcon(QStringLiteral(":/pictures/help.png")));
-    BitBtn4->setIconSize(QSize(17, 17));
-    BitBtn4->setToolTip(QStringLiteral("Hilfe für dieses Bedienfeld"));
+    BitBtn4 = motra::Hilfeknopf(Panel2, QPoint(kBreite - 27, 2));
     connect(BitBtn4, &QToolButton::clicked, this, &TForm6::BitBtn4Click);
 
     ToolBar1 = new QFrame(this);
@@ -114,7 +110,7 @@ TForm6::TForm6(motra::Messung& messung, QWidget* parent)
 
     kalibrierenBtn = new QPushButton(QStringLiteral("Kalibrieren"), this);
     kalibrierenBtn->setGeometry(4, 104, kBreite - 8, 25);
-    kalibrierenBtn->setToolTip(QStringLiteral("Bestimmung der wahren Abmessungen"));
+    kalibrierenBtn->setToolTip(QString::fromUtf8(core::kEichHinweis));
     connect(kalibrierenBtn, &QPushButton::clicked, this, &TForm6::kalibrierenBtnClick);
     NullpunktBtn = new QPushButton(QStringLiteral(" Nullpunkt"), this);
     NullpunktBtn->setGeometry(4, 128, kBreite - 8, 25);
