@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(motra::core::kAnwendungsname));
-    motra::LoadGermanQtTexts(&app);
+    // Without the translation Qt's own buttons and dialogs keep their English words:
+    // the program still works, and the log says why.
+    if (!motra::LoadGermanQtTexts(&app)) qWarning("Qt's German translation is not installed");
     motra::InitResources();
     motra::InitSounds();
     motra::CreateForms();

@@ -39,7 +39,7 @@ constexpr bool EichungRechnetZeilenUm(int rowCount) { return rowCount >= 3; }
 
 // Metres per pixel: laenge / distance(p1, p2). No value when the two points are
 // the same pixel or the quotient is not a finite number.
-std::optional<double> Eichfaktor(double laenge, Point p1, Point p2);
+[[nodiscard]] std::optional<double> Eichfaktor(double laenge, Point p1, Point p2);
 
 // The typed length as the length entry takes it: the lenient number reading, with
 // anything that is not a positive finite number read as 0, which keeps the entry
@@ -56,15 +56,15 @@ struct Koordinatenzeile {
 // y' = (y / alt + (neuNull.y - altNull.y)) * neu, written with 5 decimals and
 // shortened by Nullenweg; an empty cell stays empty. No value when any cell fails
 // (an old factor of 0, a result that is not finite): then nothing is to change.
-std::optional<std::vector<Koordinatenzeile>> Tabelleumrechnen(const std::vector<Koordinatenzeile>& zeilen,
-                                                              double eichfaktoralt, double eichfaktor,
-                                                              Point altNull, Point neuNull);
+[[nodiscard]] std::optional<std::vector<Koordinatenzeile>> Tabelleumrechnen(const std::vector<Koordinatenzeile>& zeilen,
+                                                                            double eichfaktoralt, double eichfaktor,
+                                                                            Point altNull, Point neuNull);
 
 // Moved origin at the factor f: with b = v / f,
 // x' = (nullAlt.x + b - nullNeu.x) * f and y' = (b - nullAlt.y + nullNeu.y) * f,
 // written and failing as above.
-std::optional<std::vector<Koordinatenzeile>> Nullpunktumrechnen(const std::vector<Koordinatenzeile>& zeilen,
-                                                                double eichfaktor, Point nullAlt, Point nullNeu);
+[[nodiscard]] std::optional<std::vector<Koordinatenzeile>> Nullpunktumrechnen(
+    const std::vector<Koordinatenzeile>& zeilen, double eichfaktor, Point nullAlt, Point nullNeu);
 
 }  // namespace motra::core
 

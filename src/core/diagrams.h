@@ -66,8 +66,8 @@ struct Achsenskala {
     double minimum = 0.0;
     double maximum = 0.0;
     double increment = 0.0;  // smallest step between labels; 0 = the chart's choice
-    bool SetzeMinimum(double v);
-    bool SetzeMaximum(double v);
+    [[nodiscard]] bool SetzeMinimum(double v);
+    [[nodiscard]] bool SetzeMaximum(double v);
 };
 
 struct Bereich1D {
@@ -85,9 +85,9 @@ XyBereich XyFesterBereich(int W, int H, double f, Point nullpunkt);
 
 // Fixes the left (vertical) axis to `b` in an order that passes only through valid
 // pairs whenever `b` itself is valid; false when the axis refused a step.
-bool LinkeAchseFestlegen(Achsenskala& a, Bereich1D b);
+[[nodiscard]] bool LinkeAchseFestlegen(Achsenskala& a, Bereich1D b);
 // The same for the bottom axis (its maximum is set before its minimum).
-bool UntereAchseFestlegen(Achsenskala& a, Bereich1D b);
+[[nodiscard]] bool UntereAchseFestlegen(Achsenskala& a, Bereich1D b);
 
 // The step rule: an axis spanning less than 2.0 gets the increment 2e-6, else 0.
 double Schrittregel(const Achsenskala& a);
