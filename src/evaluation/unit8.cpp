@@ -434,10 +434,10 @@ QChar TForm8::nurzahlen(QChar key) const { return motra::Nurzahlen(key); }
 
 void TForm8::SpeedButton2Click() { close(); }
 
-void TForm8::FormMouseDown() { motra::Beep(0); }
+void TForm8::FormMouseDown() { motra::Beep(); }
 
 void TForm8::FormKeyPress(QChar Key) {
-    if (Key == QChar(9) || Key == QChar(10)) motra::Beep(0);
+    if (Key == QChar(9) || Key == QChar(10)) motra::Beep();
 }
 
 namespace {

@@ -410,7 +410,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
     MediaPlayer1->Stop();
     if (KontextOffen) {
         Kontextschliessen();
-        motra::Beep(1);
+        motra::Beep(motra::BeepKind::Type1);
     }
     e->accept();
     QMainWindow::closeEvent(e);

@@ -141,6 +141,9 @@ public:
     // The manual-exit flag (BitBtn4's Tag): only while the manual panel is closing
     // (2 there, 1 otherwise), so that the overlay may close too.
     bool ManuellEnde = false;
+    // The colour-picked flag (Image4's Tag): set by the first colour picked or typed
+    // and never cleared; the film analysis refuses to start without it.
+    bool FarbeGewaehlt = false;
 
     // --- controls
     motra::MediaPlayer* MediaPlayer1 = nullptr;
@@ -250,7 +253,6 @@ public:
     void Edit1KeyUp(QLineEdit* sender);
     void MenueStarteinstellungenClick();
     void MenueProfieinstellungenClick();
-    bool FarbeGewaehlt() const;  // the colour-picked flag (Image4's Tag)
     void AnalyseBtnClick();
     void FilmAnalyseBtnClick();
     void AbbrechenBtnClick();
@@ -266,7 +268,7 @@ public:
     void MenueSuchgeschwindigkeitClick();
     void MenueAnzeigeSuchgebieteAbweichungClick();
     void MenueAnzeigeSuchgebieteObjektgClick();
-    int Strategie() const;  // RadioGroup2's item: 0 "Einfach", 1 "Position vorherbest."
+    motra::core::Suchstrategie Strategie() const;  // RadioGroup2's item
     bool AnalyseLaeuft() const { return analyseLaeuft_; }
 
     uint8_t Toleranz1 = 40;
@@ -274,7 +276,7 @@ public:
     motra::core::Point GenauerMittelpunkt1;
 
     QGroupBox* Objektfarbe = nullptr;
-    TCanvasImage* Image4 = nullptr;  // swatch and bars; its Tag is the colour-picked flag
+    TCanvasImage* Image4 = nullptr;  // swatch and bars
     TCanvasImage* Image5 = nullptr;  // the beginner layout's colour bar
     QLabel* Label11 = nullptr;
     QLabel* Label12 = nullptr;

@@ -157,10 +157,12 @@ void TForm1::BuildAnalyseMenu() {
     MenueSuchgebiete->menuAction()->setChecked(false);
 }
 
-int TForm1::Strategie() const { return RadioGroup2Einfach->isChecked() ? 0 : 1; }
+core::Suchstrategie TForm1::Strategie() const {
+    return RadioGroup2Einfach->isChecked() ? core::Suchstrategie::Einfach : core::Suchstrategie::Vorherbestimmt;
+}
 
 void TForm1::RadioGroup2Click() {
-    const bool vorher = Strategie() == 1;
+    const bool vorher = Strategie() == core::Suchstrategie::Vorherbestimmt;
     Label15->setVisible(vorher);
     SpinEdit2->setVisible(vorher);
     MenueAnzeigeSuchgebieteAbweichung->setEnabled(vorher);
@@ -172,7 +174,7 @@ void TForm1::CheckBox10Click() {
     const bool on = CheckBox10->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{Label16, Zweit_Toleranz, Label17, SpinEdit3}) w->setVisible(on);
     MenueAnzeigeSuchgebieteObjektg->setEnabled(on);
-    const bool suchgebiete = on || Strategie() == 1;
+    const bool suchgebiete = on || Strategie() == core::Suchstrategie::Vorherbestimmt;
     MenueSuchgebiete->menuAction()->setEnabled(suchgebiete);
     MenueSuchgebiete->setEnabled(suchgebiete);
 }
@@ -291,7 +293,7 @@ void TForm1::LaufanzeigenVerbergen() {
 
 void TForm1::Fundanzeige(bool gefunden) {
     SetGefunden(gefunden);
-    if (!gefunden) motra::Sound(QStringLiteral("sndfehler"));
+    if (!gefunden) motra::Sound(motra::SoundKind::Fehler);
 }
 
 void TForm1::Bremse() {
@@ -400,7 +402,7 @@ void TForm1::AnalyseBtnClick() {
 
 void TForm1::FilmAnalyseBtnClick() {
     if (analyseLaeuft_ || KontextOffen) return;
-    if (!FarbeGewaehlt()) {
+    if (!FarbeGewaehlt) {
         motra::ShowMessage(this, QString::fromUtf8(kMsgKeineFarbe), motra::MessageKind::Plain);
         return;
     }
@@ -426,7 +428,7 @@ void TForm1::FilmAnalyseBtnClick() {
     Bedienungsperre(true);
     anzeigeTakt_.invalidate();
 
-    if (Strategie() == 0)
+    if (Strategie() == core::Suchstrategie::Einfach)
         EinfacheSuche1();
     else
         Analyse1();
@@ -556,7 +558,7 @@ void TForm1::Farbuebernahme1() {
     if (neu)
         Suchfarbe1 = core::Farbwert(*neu);
     else
-        motra::Beep(1);
+        motra::Beep(motra::BeepKind::Type1);
     const core::Farbe f = core::FarbeAus(Suchfarbe1);
     Edit1->setText(QString::number(f.rot));
     Edit2->setText(QString::number(f.gruen));

@@ -158,8 +158,6 @@ void TForm1::BuildColourPanel() {
     Panel5Caption->setGeometry(rand, 15, innen, 16);
 }
 
-bool TForm1::FarbeGewaehlt() const { return Image4->Tag == 1; }
-
 void TForm1::clickfarbe() {
     // A run holds the picture and searches for its own colour; a click then picks
     // nothing (the held picture is neither replaced nor released here).
@@ -215,7 +213,7 @@ void DrawBeginnerBar(TCanvasImage* image, core::Farbe f, bool fillFirst) {
 }  // namespace
 
 void TForm1::Farbanzeige1() {
-    Image4->Tag = 1;
+    FarbeGewaehlt = true;
     const core::Farbe f = core::FarbeAus(Suchfarbe1);
     {
         QImage& c = Image4->Canvas();
@@ -235,7 +233,7 @@ void TForm1::Edit1KeyUp(QLineEdit* sender) {
     core::Farbe f = core::FarbeAus(Suchfarbe1);
     int* channel = sender == Edit1 ? &f.rot : sender == Edit2 ? &f.gruen : &f.blau;
     if (!r.angenommen) {
-        motra::Beep(0);
+        motra::Beep();
         sender->setText(QString::number(*channel));
         return;
     }

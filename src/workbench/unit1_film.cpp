@@ -238,18 +238,18 @@ void TForm1::Leerbildpruefung(bool mitPiep) {
     if (!KontextOffen) return;
     if (core::LooksBlank([this](int x, int y) { return Pixelfarbe(x, y); })) {
         Filmerscheine();
-        if (mitPiep) motra::Beep(0);
+        if (mitPiep) motra::Beep();
     }
 }
 
 void TForm1::Buttonfacepruefung(bool mitPiep) {
     if (!KontextOffen) return;
     if (core::IsButtonFaceA(Pixelfarbe(10, 10))) {
-        if (mitPiep) motra::Beep(0);
+        if (mitPiep) motra::Beep();
         Filmerscheine();
     }
     if (core::IsButtonFaceB(Pixelfarbe(10, 10))) {
-        if (mitPiep) motra::Beep(0);
+        if (mitPiep) motra::Beep();
         Filmerscheine();
     }
 }

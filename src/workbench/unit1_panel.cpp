@@ -138,7 +138,7 @@ void TForm1::SpeedButton5Click() {
     if (L <= 0) return;
     const int P = Filmtrackbar->Position();
     if (!core::StartFrameAllowed(P, Image3->Bild)) {
-        motra::Sound(QStringLiteral("sndfehler2"));
+        motra::Sound(motra::SoundKind::Fehler2);
         return;
     }
     Image2->move(core::StartMarkerLeftForFrame(P, Leistenbreite, L), Image2->y());
@@ -150,7 +150,7 @@ void TForm1::SpeedButton6Click() {
     if (L <= 0) return;
     const int P = Filmtrackbar->Position();
     if (!core::EndFrameAllowed(P, Image2->Bild)) {
-        motra::Sound(QStringLiteral("sndfehler2"));
+        motra::Sound(motra::SoundKind::Fehler2);
         return;
     }
     Image3->move(core::EndMarkerLeftForFrame(P, Leistenbreite, L), Image3->y());

@@ -98,7 +98,7 @@ void TForm3::FormMouseUp(Qt::MouseButton, int, int) {
     core::Bereich r = core::RahmenOrdnen(Rahmen);
     if (Display->Scaled()) {
         // The band was drawn on the picture as shown; the search area is in picture pixels.
-        motra::Beep(1);
+        motra::Beep(motra::BeepKind::Type1);
         const QRect g = Display->PictureRect();
         const QSize bild = Display->Surface().Size();
         r = core::AusAnzeige(r, {g.x(), g.y(), g.width(), g.height()}, bild.width(), bild.height());

@@ -240,7 +240,7 @@ void TForm6::keyPressEvent(QKeyEvent* e) {
     e->accept();
 }
 
-void TForm6::FormKeyDown() { motra::Beep(0); }
+void TForm6::FormKeyDown() { motra::Beep(); }
 
 // --- evaluation
 

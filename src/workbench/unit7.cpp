@@ -136,7 +136,7 @@ void TForm7::zeileinsmemomanuell(int X, int Y) {
         core::ManuelleZeile(p, S, Form1->Bildrate(), X, Y, messung_.Eichfaktor, messung_.Nullpunkt);
     Form6->Aufleuchten(true);
     motra::Pause(20);
-    motra::Sound(QStringLiteral("sndgefunden"));
+    motra::Sound(motra::SoundKind::Gefunden);
     if (r >= 1) {
         motra::GridCells* t = &messung_.tabelle1;
         if (t->RowCount() < r + 1) t->SetRowCount(r + 1);

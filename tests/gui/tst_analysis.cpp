@@ -207,7 +207,7 @@ private slots:
         motra::ClearSoundLog();
         motra::SetProgramClosing(false);
         Abbruch = false;
-        Form1->Image4->Tag = 0;
+        Form1->FarbeGewaehlt = false;
         Form1->RadioGroup2Vorherbest->setChecked(true);
         Form1->CheckBox10->setChecked(false);
         Form1->CheckBox10Click();
@@ -241,7 +241,7 @@ private slots:
     void typedValuesFollowTheKeyRules() {
         TypeInto(Form1->Edit1, QStringLiteral("25"));
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("25"));
-        QVERIFY(Form1->FarbeGewaehlt());
+        QVERIFY(Form1->FarbeGewaehlt);
         motra::ClearSoundLog();
         // A "6" behind "25": one beep, the field shows 25 again, nothing else changes.
         const uint32_t before = Form1->Suchfarbe1;
@@ -268,10 +268,10 @@ private slots:
 
     void arrowKeyReleaseMakesTheShownColourTheObjectColour() {
         TypeColour(100, 100, 100);
-        Form1->Image4->Tag = 0;
+        Form1->FarbeGewaehlt = false;
         Form1->Klickfarbe1 = 0;
         QTest::keyClick(Form1->Edit1, Qt::Key_Left);
-        QVERIFY(Form1->FarbeGewaehlt());
+        QVERIFY(Form1->FarbeGewaehlt);
         QCOMPARE(core::FarbeAus(Form1->Klickfarbe1), (core::Farbe{100, 100, 100}));
     }
 
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(Form1->Objektfarbe->height(), 75);
         QCOMPARE(Form1->CheckBox11->y(), 56);
         QVERIFY(Form1->Image4->isHidden() && !Form1->Image5->isHidden() && Form1->Edit1->isHidden());
-        QVERIFY(!Form1->FarbeGewaehlt());
+        QVERIFY(!Form1->FarbeGewaehlt);
         // Choosing the active layout again changes nothing.
         Trigger(start);
         QVERIFY(start->isChecked() && !profi->isChecked());
@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(Form1->Objektfarbe->height(), 153);
         QCOMPARE(Form1->CheckBox11->y(), 136);
         QVERIFY(!Form1->Image4->isHidden() && Form1->Image5->isHidden() && !Form1->Edit3->isHidden());
-        QVERIFY(!Form1->FarbeGewaehlt());
+        QVERIFY(!Form1->FarbeGewaehlt);
     }
 
     void clickPicksTheFramesColour() {
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(Form1->Edit2->text(), QStringLiteral("30"));
         QCOMPARE(Form1->Edit3->text(), QStringLiteral("30"));
         QCOMPARE(Form1->Klickfarbe1, core::Farbwert({220, 30, 30}));
-        QVERIFY(Form1->FarbeGewaehlt());
+        QVERIFY(Form1->FarbeGewaehlt);
         QVERIFY(!Form1->KontextOffen);
         // A point outside the picture reads white.
         Klickpunkt = QPoint(-5, 10);

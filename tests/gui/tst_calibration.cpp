@@ -375,7 +375,7 @@ private slots:
         for (int y = 0; y < 288; ++y) upright += red(192, y);
         QVERIFY2(std::abs(across - upright) <= 1, qPrintable(QStringLiteral("%1 x %2").arg(across).arg(upright)));
         // A pick on the disc's shown centre is the film pixel (640, 360) and its colour.
-        Form1->Image4->Tag = 0;
+        Form1->FarbeGewaehlt = false;
         ClickVideo({192, 144});
         QCOMPARE(Klickpunkt, QPoint(640, 360));
         QCOMPARE(Form1->Klickfarbe1, motra::ColourValue(220, 30, 30));
@@ -565,12 +565,12 @@ private slots:
     void colourPickedByAClickIsUsedByFilmanalyse() {
         QFETCH(bool, restricted);
         Automatic(film320);
-        Form1->Image4->Tag = 0;
+        Form1->FarbeGewaehlt = false;
         QVERIFY(Form1->MediaPlayer1->Position() == 0);
         ClickVideo({40, 60});  // the disc's centre in frame 0
         QCOMPARE(Form1->Klickfarbe1, motra::ColourValue(220, 30, 30));
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("220"));
-        QVERIFY(Form1->FarbeGewaehlt());
+        QVERIFY(Form1->FarbeGewaehlt);
         if (restricted) {
             // A rectangle that holds the disc only in the first frames (x up to 60).
             QTest::mouseClick(Form1->suchbereicheinschraenken, Qt::LeftButton);
