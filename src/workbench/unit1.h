@@ -350,6 +350,10 @@ private:
     void BuildHelp();
     void PlaceMarkersForRange();
     void Einzelbildschritt(int delta);
+    // Seeks the player to `frame` for the film control panel. A frame the player
+    // cannot show leaves the one on view and puts the position bar back to it (false):
+    // the step does nothing.
+    bool Bildzeigen(int frame);
     void ResetToNoFilm();
     int FilmLength() const;
 
@@ -379,6 +383,11 @@ private:
     void Bedienungsperre(bool gesperrt);
     void Bremse();
     bool AbbruchVerlangt() const;
+    // Shows frame f of a run, with the blank-picture check where the strategy makes
+    // one. False when the player cannot show it (or not again after repainting a
+    // blank picture): the run then ends there and the frame gets no row, so a run
+    // never goes on on a wrong frame.
+    [[nodiscard]] bool Laufbildzeigen(int f, bool leerbildpruefung);
     void DrawCentreMark(motra::core::Point c, uint32_t resultColour);
     bool analyseLaeuft_ = false;
     void Anzeigenzeichnen(bool an);  // lets the table, video and result windows redraw, or not

@@ -371,7 +371,9 @@ void TForm1::AnalyseBtnClick() {
     VideofensterAnalysegroesse();
     Form3->raise();
     Leerbildpruefung(true);
-    MediaPlayer1->SetPosition(position);
+    // The still-frame analysis searches the picture on view and writes no row: a frame
+    // the player cannot show again leaves the one it shows to be searched.
+    (void)MediaPlayer1->SetPosition(position);
     Suchfarbe1 = Klickfarbe1;
 
     const bool gefundenePixel = MenueAnzeigegefundenePixel->isChecked();
@@ -393,7 +395,7 @@ void TForm1::AnalyseBtnClick() {
     QApplication::restoreOverrideCursor();
     motra::Pause(10);
     // Seeking to the frame already shown would draw it again and wipe the marks.
-    if (MediaPlayer1->Position() != position) MediaPlayer1->SetPosition(position);
+    if (MediaPlayer1->Position() != position) (void)MediaPlayer1->SetPosition(position);
     Buttonfacepruefung(false);
     if (KontextOffen) Kontextschliessen();
 }
@@ -447,14 +449,19 @@ void TForm1::FilmAnalyseBtnClick() {
         if (w->isVisible()) w->repaint();
 }
 
+bool TForm1::Laufbildzeigen(int f, bool leerbildpruefung) {
+    if (!MediaPlayer1->SetPosition(f)) return false;
+    if (leerbildpruefung) Leerbildpruefung(true);
+    return MediaPlayer1->Position() == f;
+}
+
 void TForm1::EinfacheSuche1() {
     if (ScrollBar3->value() == FilmLength()) ScrollBar3->setValue(FilmLength() - 1);
     const int start = ScrollBar2->value();
     const int ende = ScrollBar3->value();
     for (int f = start; f <= ende; ++f) {
         Toleranz1 = uint8_t(FarbToleranz->value());
-        MediaPlayer1->SetPosition(f);
-        Leerbildpruefung(true);
+        if (!Laufbildzeigen(f, true)) return;
         const core::Begrenzung box = VollsucheFarbe1(*this, messung_, Videobild());
         Fundanzeige(box.gefunden);
         Form4->update();
@@ -477,8 +484,7 @@ void TForm1::Analyse1() {
     core::Point vorher = Mittelpunkt1;
     // The first two frames are searched whole; they have no adoption and no abort test.
     for (int f = start; f <= start + 1; ++f) {
-        MediaPlayer1->SetPosition(f);
-        Leerbildpruefung(true);
+        if (!Laufbildzeigen(f, true)) return;
         const core::Begrenzung box = VollsucheFarbe1(*this, messung_, Videobild());
         Form4->update();
         vorher = Mittelpunkt1;
@@ -494,7 +500,7 @@ void TForm1::Analyse1() {
     if (ScrollBar3->value() == FilmLength()) ScrollBar3->setValue(FilmLength() - 1);
     const int ende = ScrollBar3->value();
     for (int f = start + 2; f <= ende; ++f) {
-        MediaPlayer1->SetPosition(f);
+        if (!Laufbildzeigen(f, false)) return;
         const core::Point p = core::Vorhersage(Mittelpunkt1, vorher);
         const int r = SpinEdit2->value();
         const bool gelb = MenueAnzeigeSuchgebieteAbweichung->isChecked();

@@ -47,11 +47,14 @@ void TForm1::Film_LadenClick() {
     messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
     Timer1->start();
 
-    MediaPlayer1->Next();
-    MediaPlayer1->Previous();
+    // The film stands at frame 0 since it opened; these seeks only draw it again. One
+    // that fails leaves the player on a frame it shows, and the timer puts the bar
+    // and the counter where the player is.
+    (void)MediaPlayer1->Next();
+    (void)MediaPlayer1->Previous();
     Image1->hide();
     ScrollBar1->setValue(0);
-    MediaPlayer1->SetPosition(0);
+    (void)MediaPlayer1->SetPosition(0);
     Filmtrackbar->SetPosition(0);
     motra::Pause(100);
 
@@ -222,14 +225,17 @@ void TForm1::Filmerscheine() {
     if (!MediaPlayer1->IsOpen()) return;
     const int p = MediaPlayer1->Position();
     const int L = FilmLength();
+    // The frame is drawn anew by a step away and back. A step away that fails changes
+    // nothing. A step back that fails leaves the player on another frame: whoever
+    // depends on the frame reads the player's position (a run then ends).
     if (p == L) {
-        MediaPlayer1->SetPosition(p - 1);
+        if (!MediaPlayer1->SetPosition(p - 1)) return;
         motra::Pause(40);
-        MediaPlayer1->Next();
+        (void)MediaPlayer1->Next();
     } else {
-        MediaPlayer1->Next();
+        if (!MediaPlayer1->Next()) return;
         motra::Pause(40);
-        MediaPlayer1->SetPosition(p);
+        (void)MediaPlayer1->SetPosition(p);
         motra::Pause(40);
     }
 }

@@ -120,12 +120,19 @@ void TForm1::Image3EndDrag() {
     EndmarkerGriff = -1;
 }
 
+bool TForm1::Bildzeigen(int frame) {
+    if (MediaPlayer1->SetPosition(frame)) return true;
+    // The bar follows the player back; it then seeks nothing.
+    Filmtrackbar->SetPosition(MediaPlayer1->Position());
+    return false;
+}
+
 // One frame back or forward: the bar keeps its position within 0 ... L, so at
 // either end the player is only sought to the same frame again.
 void TForm1::Einzelbildschritt(int delta) {
     if (!MediaPlayer1->IsOpen()) return;
     Filmtrackbar->SetPosition(Filmtrackbar->Position() + delta);
-    MediaPlayer1->SetPosition(Filmtrackbar->Position());
+    Bildzeigen(Filmtrackbar->Position());
     Bildnummer();
 }
 
@@ -165,10 +172,10 @@ void TForm1::FilmtrackbarChange() {
     // once more would wipe the marks an analysis has just set on it.
     if (MediaPlayer1->GetMode() != motra::MediaPlayer::Mode::Playing &&
         Filmtrackbar->Position() != MediaPlayer1->Position())
-        MediaPlayer1->SetPosition(Filmtrackbar->Position());
+        Bildzeigen(Filmtrackbar->Position());
 }
 
-void TForm1::BitBtn1Click() { MediaPlayer1->SetPosition(Image2->Bild); }
+void TForm1::BitBtn1Click() { Bildzeigen(Image2->Bild); }
 
 void TForm1::SpinEdit1KeyPress(QChar key) {
     if (key >= QLatin1Char('0') && key <= QLatin1Char('9')) SpinEdit1->ZifferGetippt = true;
@@ -185,14 +192,16 @@ void TForm1::SpeedButton2Click() {
     AbspielLaeuft = true;
     SpeedButton2->hide();
     SpeedButton1->show();
-    MediaPlayer1->SetPosition(Image2->Bild);
+    // A stretch whose start frame the player cannot show is not played; a frame on
+    // the way that it cannot show ends the playback there.
+    const bool amStart = Bildzeigen(Image2->Bild);
     // The frames are paced by the clock, not by a pause after each: seeking and
     // drawing take their share of every frame's time.
     QElapsedTimer uhr;
     uhr.start();
     const auto jetzt = [&uhr] { return uhr.nsecsElapsed() / 1e6; };
     core::PlaybackClock takt(jetzt(), Bildrate());
-    for (int k = 1;; ++k) {
+    for (int k = 1; amStart; ++k) {
         // The frame shown stays until the next one is due; the rate is read at every
         // step, so a new rate takes effect at once.
         const double faellig = takt.DueMs(k, Bildrate());
@@ -203,7 +212,7 @@ void TForm1::SpeedButton2Click() {
         // Reaching or passing the end frame ends the playback, so moving the end
         // marker below the position cannot leave it running for ever.
         if (MediaPlayer1->Position() >= Image3->Bild) break;
-        MediaPlayer1->SetPosition(MediaPlayer1->Position() + 1);
+        if (!Bildzeigen(MediaPlayer1->Position() + 1)) break;
         ScrollBar1->setValue(MediaPlayer1->Position());
         Filmtrackbar->SetPosition(MediaPlayer1->Position());
     }

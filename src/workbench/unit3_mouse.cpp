@@ -35,8 +35,9 @@ void TForm3::mouseReleaseEvent(QMouseEvent* e) {
 
 void TForm3::FormMouseDown(Qt::MouseButton button, int X, int Y) {
     if (button == Qt::RightButton) {
-        // One frame on; a seek past the end does nothing.
-        Form1->MediaPlayer1->SetPosition(Form1->MediaPlayer1->Position() + 1);
+        // One frame on; a seek past the end, or to a frame the player cannot show,
+        // does nothing (the timer keeps the bar where the player is).
+        (void)Form1->MediaPlayer1->SetPosition(Form1->MediaPlayer1->Position() + 1);
         return;
     }
     if (RahmenScharf) {

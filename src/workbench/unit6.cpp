@@ -197,15 +197,16 @@ void TForm6::SpeedButton2Click() {
     PositionZeigen();
 }
 
+// A frame the player cannot show leaves the one on view: the step does nothing.
 void TForm6::ToolButton1Click() {
-    Form1->MediaPlayer1->SetPosition(Form1->ScrollBar2->value());
+    if (!Form1->MediaPlayer1->SetPosition(Form1->ScrollBar2->value())) return;
     PositionZeigen();
 }
 
 void TForm6::ToolButton2Click() {
     const auto back = core::BildZurueck(Form1->MediaPlayer1->Position(), Form1->ScrollBar2->value());
     if (!back) return;
-    Form1->MediaPlayer1->SetPosition(*back);
+    if (!Form1->MediaPlayer1->SetPosition(*back)) return;
     PositionZeigen();
 }
 
@@ -213,7 +214,7 @@ void TForm6::ToolButton3Click() {
     motra::MediaPlayer* player = Form1->MediaPlayer1;
     const auto next = core::BildVor(player->Position(), Form1->ScrollBar3->value(), player->Length());
     if (!next) return;
-    player->SetPosition(*next);
+    if (!player->SetPosition(*next)) return;
     PositionZeigen();
 }
 
@@ -293,8 +294,9 @@ void TForm6::FormClose() {
     Form1->Tabelleleeren();
     // 8.
     Zeigerzuruecksetzen();
-    // 9., 10. The video window shows the film's first frame.
+    // 9., 10. The video window shows the film's first frame. Seeks that fail leave a
+    // frame the player shows, and the timer puts the bar where the player is.
     Form3->show();
-    player->Next();
-    player->Previous();
+    (void)player->Next();
+    (void)player->Previous();
 }

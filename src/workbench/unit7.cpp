@@ -101,8 +101,8 @@ void TForm7::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
     motra::MediaPlayer* player = Form1->MediaPlayer1;
     if (Button == Qt::RightButton) {
         if (const auto next = core::BildVor(player->Position(), Form1->ScrollBar3->value(), player->Length())) {
-            player->SetPosition(*next);
-            Form6->Label3->setText(QString::number(player->Position()));
+            // A frame the player cannot show leaves the one on view: the step does nothing.
+            if (player->SetPosition(*next)) Form6->Label3->setText(QString::number(player->Position()));
         }
         return;
     }

@@ -313,7 +313,7 @@ private slots:
 
     void clickPicksTheFramesColour() {
         Open(lossless);
-        Form1->MediaPlayer1->SetPosition(3);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(3));
         // A white mark drawn on the video window is not what a pick reads.
         Form3->Display->Surface().SetPixel(Path(3).first, Path(3).second, 0xFFFFFF);
         Klickpunkt = QPoint(Path(3).first, Path(3).second);
@@ -334,7 +334,7 @@ private slots:
 
     void stillFrameAnalysisMarksTheCentre() {
         Open(lossless);
-        Form1->MediaPlayer1->SetPosition(4);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(4));
         Form1->Timer1Timer();
         TypeColour(220, 30, 30);
         Trigger(Form1->MenueAnzeigeMittelpunktKreuz);

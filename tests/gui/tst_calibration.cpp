@@ -493,7 +493,7 @@ private slots:
         QCOMPARE(Form1->MediaPlayer1->Position(), 1);
         QCOMPARE(ShownStamp(), 1);
         QCOMPARE(Klickpunkt, QPoint(-1, -1));  // no colour pick
-        Form1->MediaPlayer1->SetPosition(Form1->MediaPlayer1->Length());
+        QVERIFY(Form1->MediaPlayer1->SetPosition(Form1->MediaPlayer1->Length()));
         ClickVideo({20, 20}, Qt::RightButton);  // at the end: nothing
         QCOMPARE(Form1->MediaPlayer1->Position(), Form1->MediaPlayer1->Length());
     }

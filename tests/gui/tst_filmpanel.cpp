@@ -190,7 +190,7 @@ private slots:
         Form1->Filmtrackbar->SetPosition(29);
         QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);
         QCOMPARE(Form1->Image2->Bild, 29);
-        Form1->MediaPlayer1->SetPosition(3);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(3));
         QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);  // 29 > E - 1 is still fine: E is 30
         QVERIFY(motra::SoundLog().isEmpty());
         QCOMPARE(Form1->MediaPlayer1->Position(), 3);

@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(Form3->Panel1->isVisible(), w == 720);
         // The picture is the film scaled into the window, so the stamp still reads.
         QCOMPARE(ShownStamp(), 0);
-        Form1->MediaPlayer1->SetPosition(7);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(7));
         QCOMPARE(ShownStamp(), 7);
     }
 
@@ -259,7 +259,7 @@ private slots:
     void cancelReloadsTheSameFilmWithResets() {
         LoadFilm(*wb, film320);
         Form1->SpinEdit1->SetText(QStringLiteral("30"));
-        Form1->MediaPlayer1->SetPosition(9);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(9));
         Form1->Timer1Timer();
         QCOMPARE(Form1->Label1->text(), QStringLiteral("9/30"));
         LoadFilm(*wb, QString());  // the dialog is cancelled
@@ -271,7 +271,7 @@ private slots:
 
     void timerMirrorsThePlayer() {
         LoadFilm(*wb, film320);
-        Form1->MediaPlayer1->SetPosition(7);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(7));
         Form1->Timer1Timer();
         QCOMPARE(Form1->ScrollBar1->value(), 7);
         QCOMPARE(Form1->Filmtrackbar->Position(), 7);
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(Form6->Label3->text(), QStringLiteral("7"));
         QCOMPARE(ShownStamp(), 7);
         // The running timer does it by itself within 500 ms.
-        Form1->MediaPlayer1->SetPosition(12);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(12));
         QTRY_COMPARE_WITH_TIMEOUT(Form1->Label1->text(), QStringLiteral("12/30"), 1500);
     }
 
@@ -303,7 +303,7 @@ private slots:
 
     void frameAccessReadsTheFrameNotTheMarks() {
         LoadFilm(*wb, film320);
-        Form1->MediaPlayer1->SetPosition(5);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(5));
         Form1->Kontextoeffnen();
         QVERIFY(Form1->KontextOffen);
         const auto [cx, cy] = DiscAt(5);
@@ -320,11 +320,11 @@ private slots:
 
     void filmerscheineEndsOnTheFrameShown() {
         LoadFilm(*wb, film320);
-        Form1->MediaPlayer1->SetPosition(11);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(11));
         Form1->Filmerscheine();
         QCOMPARE(Form1->MediaPlayer1->Position(), 11);
         QCOMPARE(ShownStamp(), 11);
-        Form1->MediaPlayer1->Next();
+        QVERIFY(Form1->MediaPlayer1->Next());
         Form1->Filmerscheine();
         QCOMPARE(Form1->MediaPlayer1->Position(), 30);
         QCOMPARE(ShownStamp(), 29);
@@ -380,17 +380,17 @@ private slots:
         // Start frame 2: frame 2 is row 1, frame 12 row 11 at 25 frames/s.
         Form1->ScrollBar2->setValue(2);
         Form1->SetGefunden(true);
-        Form1->MediaPlayer1->SetPosition(2);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(2));
         Form1->Zeileinsmemo1(100, 50);
         QCOMPARE(t->RowCount(), 2);
         QCOMPARE(t->Cell(0, 1), QStringLiteral("0"));
         QCOMPARE(t->Cell(1, 1), QStringLiteral("100"));
         QCOMPARE(t->Cell(2, 1), QStringLiteral("190"));
-        Form1->MediaPlayer1->SetPosition(3);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(3));
         Form1->SetGefunden(false);
         Form1->Zeileinsmemo1(100, 50);  // not found: the row stays, empty
         Form1->SetGefunden(true);
-        Form1->MediaPlayer1->SetPosition(12);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(12));
         Form1->Zeileinsmemo1(88, 240);
         QCOMPARE(t->RowCount(), 12);
         QCOMPARE(t->Cell(0, 2), QString());
@@ -399,7 +399,7 @@ private slots:
         QCOMPARE(t->Cell(1, 11), QStringLiteral("88"));
         QCOMPARE(t->Cell(2, 11), QStringLiteral("0"));
         // A player position before the start frame is reported and changes nothing.
-        Form1->MediaPlayer1->SetPosition(1);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(1));
         Form1->Zeileinsmemo1(5, 5);
         QCOMPARE(wb->messages,
                  QStringList{QString::fromUtf8("Das Video ist zurückgesprungen!Fehlermelung: Liste überschreitet Maximum.")});
