@@ -3,7 +3,7 @@
 // Not a test: it prints figures.
 //
 //   plain loop   read, decode, convert every frame to RGB32, nothing else
-//   analysis     the main window's "Filmanalyse" handler, offscreen, strategy
+//   analysis     the main window's "Filmanalyse" button, offscreen, strategy
 //                "Einfach", slow-down 0, found pixels shown, second search off / on
 //   full search  core's full search over the whole picture, no window
 #include <QApplication>
@@ -18,6 +18,7 @@ extern "C" {
 }
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <algorithm>
@@ -27,6 +28,7 @@ extern "C" {
 
 #include "app/windows.h"
 #include "core/search.h"
+#include "findnamed.h"
 #include "fixtures/fixturefilm.h"
 #include "motraresources.h"
 #include "platform/messages.h"
@@ -36,6 +38,7 @@ extern "C" {
 
 namespace {
 
+using motra::guitest::Find;
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
@@ -86,17 +89,19 @@ std::pair<int, double> PlainLoop(const std::string& path) {
 
 // One "Filmanalyse" over the whole film; returns the rows written and the time.
 std::pair<int, double> Analysis(bool secondSearch) {
-    Form1->CheckBox10->setChecked(secondSearch);
-    Form1->CheckBox10Click();
-    Form1->ScrollBar3->setValue(Form1->MediaPlayer1->Length());
+    auto* zweitsuche = Find<QCheckBox>(Form1, "CheckBox10");
+    if (zweitsuche->isChecked() != secondSearch) zweitsuche->click();
+    Find<QScrollBar>(Form1, "ScrollBar3")->setValue(Form1->MediaPlayer1->Length());
+    auto* filmanalyse = Find<QPushButton>(Form1, "FilmAnalyseBtn");
     const auto t0 = Clock::now();
-    Form1->FilmAnalyseBtnClick();
+    filmanalyse->click();
     const double s = Seconds(t0, Clock::now());
+    const auto* t = Find<motra::TStringGrid>(Form1, "tabelle1");
     int found = 0;
-    for (int r = 1; r < Form1->tabelle1->RowCount(); ++r)
-        if (!Form1->tabelle1->Cell(1, r).isEmpty()) ++found;
-    std::printf("    (%d rows, %d with the object)\n", Form1->tabelle1->RowCount() - 1, found);
-    return {Form1->tabelle1->RowCount() - 1, s};
+    for (int r = 1; r < t->RowCount(); ++r)
+        if (!t->Cell(1, r).isEmpty()) ++found;
+    std::printf("    (%d rows, %d with the object)\n", t->RowCount() - 1, found);
+    return {t->RowCount() - 1, s};
 }
 
 double FullSearchMicroseconds(const motra::fixtures::FixtureSpec& spec) {
@@ -154,12 +159,12 @@ int main(int argc, char** argv) {
     motra::SetDialogSink(&sink);
     motra::CreateForms();
     Form1->show();
-    Form1->Film_LadenClick();
-    Form1->AutomatischBtnClick();
+    Find<QPushButton>(Form1, "Film_Laden")->click();
+    Find<QPushButton>(Form1, "AutomatischBtn")->click();
     Form1->Klickfarbe1 = motra::core::Farbwert({spec.r, spec.g, spec.b});
     Form1->Suchfarbe1 = Form1->Klickfarbe1;
     Form1->Farbanzeige1();
-    Form1->RadioGroup2Einfach->setChecked(true);
+    Find<QRadioButton>(Form1, "RadioGroup2Einfach")->setChecked(true);
 
     std::printf("640 x 480 MJPEG, %d frames\n", frames);
     constexpr int kRuns = 3;

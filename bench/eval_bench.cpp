@@ -18,6 +18,7 @@
 
 #include "app/windows.h"
 #include "evaluation/unit8.h"
+#include "findnamed.h"
 #include "motraresources.h"
 #include "platform/chart.h"
 #include "platform/messages.h"
@@ -27,10 +28,12 @@
 
 namespace {
 
+using motra::guitest::Find;
+
 // A thrown ball at 25 frames/s in pixels, every 50th frame without the object; to the
 // left when `leftwards`.
 void Messung(int rows, bool leftwards) {
-    motra::TStringGrid* t = Form1->tabelle1;
+    motra::TStringGrid* t = Find<motra::TStringGrid>(Form1, "tabelle1");
     t->ClearCells();
     t->SetRowCount(rows + 1);
     t->SetCell(0, 0, QStringLiteral("Zeit /s"));
@@ -44,28 +47,32 @@ void Messung(int rows, bool leftwards) {
         t->SetCell(1, r, QString::number(leftwards ? 20 - x : 20 + x, 'f', 5));
         t->SetCell(2, r, QString::number(200 - 0.001 * r * r + std::cos(r * 1.3), 'f', 5));
     }
-    Form1->SpinEdit1->SetValue(25);
+    Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(25);
 }
 
 // The evaluation window as its closing leaves it.
 void Leeren() {
     Form8->hide();
-    for (motra::TStringGrid* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a}) {
+    for (const char* name : {"Tabelle1", "tabelle1v", "tabelle1a"}) {
+        auto* g = Find<motra::TStringGrid>(Form8, name);
         g->ClearCells();
         g->SetRowCount(1);
     }
-    Form8->Diagramm->ClearAll();
+    Find<motra::Chart>(Form8, "Diagramm")->ClearAll();
     QCoreApplication::processEvents();
 }
 
 double Auswertung(int rows, bool leftwards) {
     Messung(rows, leftwards);
     Leeren();
+    auto* auswertung = Find<QPushButton>(Form1, "DiagrammBtn");
+    auto* vt = Find<QRadioButton>(Form8, "vt");
+    auto* diagramm = Find<motra::Chart>(Form8, "Diagramm");
     QElapsedTimer clock;
     clock.start();
-    Form1->DiagrammBtn->click();
-    Form8->vt->click();
-    Form8->Diagramm->Repaint();
+    auswertung->click();
+    vt->click();
+    diagramm->Repaint();
     const double ms = clock.nsecsElapsed() / 1e6;
     if (Form8->Series1->Count() < rows / 2) std::fprintf(stderr, "v-t has only %d points\n", Form8->Series1->Count());
     return ms;

@@ -7,7 +7,9 @@
 //   QT_QPA_PLATFORM=offscreen motra_makehelppicture OUTPUT.jpg
 //
 // The build target "helppicture" runs it into resources/pictures.
+#include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@
 
 #include "app/windows.h"
 #include "core/helplayout.h"
+#include "findnamed.h"
 #include "fixtures/fixturefilm.h"
 #include "motraresources.h"
 #include "platform/messages.h"
@@ -29,6 +32,8 @@
 #include "workbench/unit1.h"
 
 namespace {
+
+using motra::guitest::Find;
 
 // The strip of the panel the picture shows: from the step-back button's left
 // edge and the position bar's top.
@@ -91,17 +96,19 @@ int main(int argc, char** argv) {
     motra::SetDialogSink(&sink);
     motra::CreateForms();
     Form1->show();
-    Form1->MenueFilmladen1Click();
+    Find<QAction>(Form1, "MenueFilmladen1")->trigger();
 
     // Choose frames 9 to 22 with the S and E buttons, as a user would, then show 14.
-    Form1->Filmtrackbar->SetPosition(9);
-    Form1->SpeedButton5->click();
-    Form1->Filmtrackbar->SetPosition(22);
-    Form1->SpeedButton6->click();
-    Form1->Filmtrackbar->SetPosition(14);
+    auto* filmtrackbar = Find<TExTrackBar>(Form1, "Filmtrackbar");
+    filmtrackbar->SetPosition(9);
+    Find<QToolButton>(Form1, "SpeedButton5")->click();
+    filmtrackbar->SetPosition(22);
+    Find<QToolButton>(Form1, "SpeedButton6")->click();
+    filmtrackbar->SetPosition(14);
     motra::Pause(50);
     Form1->Bildnummer();
-    const QString counter = Form1->Label1->text(), range = Form1->Label9->text();
+    const auto* label1 = Find<QLabel>(Form1, "Label1");
+    const QString counter = label1->text(), range = Find<QLabel>(Form1, "Label9")->text();
     if (counter != QStringLiteral("14/24") || range != QStringLiteral("9-22")) {
         std::fprintf(stderr, "unexpected panel: %s, %s\n", qPrintable(counter), qPrintable(range));
         return 1;
@@ -110,10 +117,10 @@ int main(int argc, char** argv) {
     // draws the counter wider than the picture allows, a slightly wider strip is
     // taken and scaled down evenly, so that the counter is seen whole.
     const int breite = motra::core::kBeispielBildBreite, hoehe = motra::core::kBeispielBildHoehe;
-    const int zaehlerEnde = Form1->Label1->x() + Form1->Label1->fontMetrics().horizontalAdvance(counter) + 3;
+    const int zaehlerEnde = label1->x() + label1->fontMetrics().horizontalAdvance(counter) + 3;
     const int quelleBreite = std::max(breite, zaehlerEnde - kLinks);
     const int quelleHoehe = (hoehe * quelleBreite + breite / 2) / breite;
-    const QImage panel = Form1->Panel1->grab().toImage();
+    const QImage panel = Find<QFrame>(Form1, "Panel1")->grab().toImage();
     QImage strip = panel.copy(kLinks, kOben, quelleBreite, quelleHoehe);
     if (strip.size() != QSize(breite, hoehe))
         strip = strip.scaled(breite, hoehe, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -106,34 +106,49 @@ TForm8::TForm8(motra::Messung& messung, motra::EvaluationHost& host, QWidget* pa
 void TForm8::BuildMenus() {
     QMenuBar* bar = menuBar();
     MenueDatei = bar->addMenu(QStringLiteral("Datei"));
+    MenueDatei->setObjectName(QStringLiteral("MenueDatei"));
     Datentabelleoeffnen1 = MenueDatei->addAction(QStringLiteral("Datentabelle öffnen"));
+    Datentabelleoeffnen1->setObjectName(QStringLiteral("Datentabelleoeffnen1"));
     Speichern1 = MenueDatei->addAction(QStringLiteral("&Speichern"));
+    Speichern1->setObjectName(QStringLiteral("Speichern1"));
     Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     MenueDatei->addSeparator();
     Beenden1 = MenueDatei->addAction(QStringLiteral("Sch&ließen"));
+    Beenden1->setObjectName(QStringLiteral("Beenden1"));
     Beenden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     Anzeige = bar->addMenu(QStringLiteral("&Ansicht"));
+    Anzeige->setObjectName(QStringLiteral("Anzeige"));
     Phasenraum1 = Anzeige->addAction(QStringLiteral("&Phasenraum"));
+    Phasenraum1->setObjectName(QStringLiteral("Phasenraum1"));
     Phasenraum1->setCheckable(true);
     Normalraum1 = Anzeige->addAction(QStringLiteral("&Diagramm"));
+    Normalraum1->setObjectName(QStringLiteral("Normalraum1"));
     Normalraum1->setCheckable(true);
     Normalraum1->setChecked(true);
     Menue1dim = Anzeige->addMenu(QStringLiteral("1-dimensional"));
+    Menue1dim->setObjectName(QStringLiteral("Menue1dim"));
     Menue1dim->menuAction()->setCheckable(true);
     Menue1dim_st = Menue1dim->addAction(QStringLiteral("s-t Diagramm"));
+    Menue1dim_st->setObjectName(QStringLiteral("Menue1dim_st"));
     Menue1dim_stvt = Menue1dim->addAction(QStringLiteral("s-t und v-t Diagramme"));
+    Menue1dim_stvt->setObjectName(QStringLiteral("Menue1dim_stvt"));
     Menue2dim = Anzeige->addMenu(QStringLiteral("2-dimensional"));
+    Menue2dim->setObjectName(QStringLiteral("Menue2dim"));
     Menue2dim->menuAction()->setCheckable(true);
     Menue2dim->menuAction()->setChecked(true);
     Menue2dimKoordinaten = Menue2dim->addAction(QStringLiteral("Koordinaten"));
+    Menue2dimKoordinaten->setObjectName(QStringLiteral("Menue2dimKoordinaten"));
     MenueKoordinatenv = Menue2dim->addAction(QStringLiteral("Koordinaten und Geschwindigkeiten"));
+    MenueKoordinatenv->setObjectName(QStringLiteral("MenueKoordinatenv"));
     MenueKoordinatenva = Menue2dim->addAction(QStringLiteral("Koordinaten, Geschwindigkeiten und Beschleunigungen"));
+    MenueKoordinatenva->setObjectName(QStringLiteral("MenueKoordinatenva"));
     for (QAction* a : {Menue1dim_st, Menue1dim_stvt, Menue2dimKoordinaten, MenueKoordinatenv, MenueKoordinatenva})
         a->setCheckable(true);
     MenueKoordinatenva->setChecked(true);
     Anzeige->addSeparator();
     MenuFarbe1 = Anzeige->addAction(QStringLiteral("Farbe1"));
+    MenuFarbe1->setObjectName(QStringLiteral("MenuFarbe1"));
     MenuFarbe1->setCheckable(true);
     MenuFarbe1->setChecked(true);
     {
@@ -158,22 +173,30 @@ void TForm8::BuildMenus() {
     });
 
     MenueHilfe = bar->addMenu(QStringLiteral("&Hilfe"));
+    MenueHilfe->setObjectName(QStringLiteral("MenueHilfe"));
     MotraHilfe1 = MenueHilfe->addAction(QStringLiteral("Motra &Hilfe"));
+    MotraHilfe1->setObjectName(QStringLiteral("MotraHilfe1"));
     MotraHilfe1->setShortcut(QKeySequence(Qt::Key_F1));
     MenueHilfe->addSeparator();
     Info1 = MenueHilfe->addAction(QStringLiteral("&Info"));
+    Info1->setObjectName(QStringLiteral("Info1"));
 }
 
 void TForm8::BuildDiagramButtons() {
     QWidget* c = centralWidget();
     GroupBox1 = new QGroupBox(QStringLiteral("Diagramme"), c);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(5, 0, 121, 369);
     Panel3 = new QFrame(GroupBox1);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setFrameShape(QFrame::NoFrame);
     Panel3->setGeometry(2, 18, 117, 268);
     Bevel1 = MakeBevel(Panel3, QRect(4, 2, 109, 98));
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel2 = MakeBevel(Panel3, QRect(4, 104, 109, 76));
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
     Bevel3 = MakeBevel(Panel3, QRect(4, 184, 109, 76));
+    Bevel3->setObjectName(QStringLiteral("Bevel3"));
     XY = MakeRadio(Panel3, QStringLiteral("XY"), QStringLiteral("x - y"), {14, 7});
     st = MakeRadio(Panel3, QStringLiteral("st"), QStringLiteral("s - t"), {14, 30});
     xt = MakeRadio(Panel3, QStringLiteral("xt"), QStringLiteral("x - t"), {14, 53});
@@ -185,6 +208,7 @@ void TForm8::BuildDiagramButtons() {
     axt = MakeRadio(Panel3, QStringLiteral("axt"), QStringLiteral("ax - t"), {14, 212});
     ayt = MakeRadio(Panel3, QStringLiteral("ayt"), QStringLiteral("ay - t"), {14, 235});
     Diagrammknoepfe = new QButtonGroup(this);
+    Diagrammknoepfe->setObjectName(QStringLiteral("Diagrammknoepfe"));
     Diagrammknoepfe->setExclusive(true);
     for (QRadioButton* b : {XY, st, xt, yt, vt, vxt, vyt, at, axt, ayt}) {
         Diagrammknoepfe->addButton(b);
@@ -198,6 +222,7 @@ void TForm8::BuildDiagramButtons() {
 void TForm8::BuildPhaseButtons() {
     QWidget* c = centralWidget();
     GroupBox2 = new QGroupBox(QStringLiteral("Phasenraum"), c);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(5, 0, 121, 313);
     MakeBevel(GroupBox2, QRect(6, 20, 109, 76));
     MakeBevel(GroupBox2, QRect(6, 100, 109, 76));
@@ -209,6 +234,7 @@ void TForm8::BuildPhaseButtons() {
     vxax = MakeRadio(GroupBox2, QStringLiteral("vxax"), QStringLiteral("vx - ax"), {16, 128});
     vyay = MakeRadio(GroupBox2, QStringLiteral("vyay"), QStringLiteral("vy - ay"), {16, 151});
     Phasenknoepfe = new QButtonGroup(this);
+    Phasenknoepfe->setObjectName(QStringLiteral("Phasenknoepfe"));
     Phasenknoepfe->setExclusive(true);
     Phasenknoepfe->addButton(rv);
     xvx->setChecked(true);
@@ -224,19 +250,24 @@ void TForm8::BuildPhaseButtons() {
 void TForm8::BuildSidePanels() {
     QWidget* c = centralWidget();
     Panel2 = new QFrame(c);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameShape(QFrame::StyledPanel);
     Panel2->setGeometry(14, 288, 105, 73);
     Trendlinie = new QPushButton(QString::fromUtf8(core::kTrendlinieAus), Panel2);
+    Trendlinie->setObjectName(QStringLiteral("Trendlinie"));
     Trendlinie->setGeometry(3, 3, 99, 24);
     QFont klein = Panel2->font();
     klein.setPixelSize(11);
     Label2 = new QLabel(QStringLiteral("Stärke der"), Panel2);
+    Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(klein);
     Label2->setGeometry(4, 33, 58, 15);
     Label1 = new QLabel(QStringLiteral("Glättung:"), Panel2);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(klein);
     Label1->setGeometry(4, 50, 58, 15);
     SpinEdit1 = new QSpinBox(Panel2);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setGeometry(62, 36, 40, 28);
     SpinEdit1->setRange(1, 9);
     SpinEdit1->setSingleStep(2);
@@ -249,22 +280,28 @@ void TForm8::BuildSidePanels() {
     Panel2->raise();
 
     Panel1 = new QFrame(c);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
     Panel1->setGeometry(5, 376, 121, 129);
     SpeedButton1 = new QToolButton(Panel1);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("&Export"));
     SpeedButton1->setGeometry(4, 4, 113, 32);
     RadioButton3 = new QRadioButton(QStringLiteral("zu Excel"), Panel1);
+    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
     RadioButton3->setGeometry(10, 44, 105, 22);
     RadioButton3->setChecked(true);
     RadioButton1 = new QRadioButton(QStringLiteral("Text-Format"), Panel1);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton1->setGeometry(10, 70, 105, 22);
     RadioButton1->setToolTip(QStringLiteral("Nachkommastellen mit Komma getrennt, Spalten durch Tabstop getrennt"));
     RadioButton2 = new QRadioButton(QStringLiteral("Daten (*.csv)"), Panel1);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     RadioButton2->setGeometry(10, 96, 105, 22);
     RadioButton2->setToolTip(QStringLiteral("Nachkommastellen mit Punkt getrennt"));
 
     SpeedButton2 = new QToolButton(c);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setText(QStringLiteral("Exit"));
     SpeedButton2->setGeometry(5, 512, 121, 41);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm8::SpeedButton2Click);
@@ -283,6 +320,7 @@ void TForm8::BuildChart() {
     connect(Diagramm, &motra::Chart::ClickSeries, this,
             [this](motra::ChartSeries* s, int i) { DiagrammClickSeries(s, i); });
     Label3 = new QLabel(QStringLiteral(" bitte warten..."), Diagramm);
+    Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setAutoFillBackground(true);
     Label3->move(150, 150);
     Label3->hide();
@@ -330,6 +368,7 @@ motra::TStringGrid* TForm8::MakeGrid(int left, Kopfschreiber kopf, const std::ar
 
 void TForm8::BuildTables() {
     ScrollBox1 = new QScrollArea(centralWidget());
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setGeometry(QRect(QPoint(8, 584), kTabellenbox));
     QPalette p = ScrollBox1->palette();
     p.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -337,6 +376,7 @@ void TForm8::BuildTables() {
     ScrollBox1->setBackgroundRole(QPalette::Window);
     ScrollBox1->setAutoFillBackground(true);
     ScrollBox1Inhalt = new QWidget;
+    ScrollBox1Inhalt->setObjectName(QStringLiteral("ScrollBox1Inhalt"));
     ScrollBox1Inhalt->setAutoFillBackground(false);
     constexpr int kAbstand = 5;  // grey room between two grids
     Tabelle1 = MakeGrid(0, core::KopfPosition, {47, 64, 64, 64, 64});

@@ -65,11 +65,8 @@ public:
     // Room for a value's text in a 64-pixel cell of the derived tables (the cell's
     // margins and grid line taken off).
     static constexpr int kZellenbreite = 56;
-    // What a cell or a header section takes beside its text (a 64-pixel cell holds 56).
-    static constexpr int kZellenrand = 64 - kZellenbreite;
 
-    // --- creation, opening and painting
-    void FormCreate();
+    // --- what the program connects to the workbench's requests
     // Opens on the measurement: from the main window's "Auswertung" (source
     // Auswertungsknopf) or for a data table just read (Datentabelle). Too few rows are
     // refused with a message; otherwise the tables are filled, the x-y plot drawn,
@@ -80,6 +77,31 @@ public:
     void ManuellOeffnen();
     // The main window came back from the taskbar: an open evaluation comes to the front.
     void Hervorholen();
+    // "Datentabelle öffnen": reads a data table into the measurement's table and
+    // evaluates it; a file that cannot be used changes nothing. Sender is the window
+    // it was opened from (the main window, or this one when null), which comes back
+    // to the front when the dialog closes.
+    void DatentabelleoeffnenClick(QWidget* Sender = nullptr);
+
+    // --- what the window tests set and read that no control shows
+    // Where "zu Excel" writes its workbooks ("Motra" in the documents folder).
+    QString Arbeitsmappenordner;
+    motra::ChartSeries* Series1 = nullptr;  // points, red crosses: the time diagrams
+    motra::ChartSeries* Series3 = nullptr;  // points, red circles: x-y and phase space
+    motra::ChartSeries* Series5 = nullptr;  // line: joining line and trend line
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;  // the tables fill the room below the chart
+    void closeEvent(QCloseEvent* e) override;    // runs FormClose, then hides
+
+private:
+    // What a cell or a header section takes beside its text (a 64-pixel cell holds 56).
+    static constexpr int kZellenrand = 64 - kZellenbreite;
+
+    // --- creation, opening and painting
+    void FormCreate();
     // Enables the acceleration diagrams from four measured rows on and applies the
     // table level to the grids; runs whenever the window is painted.
     void FormPaint();
@@ -139,15 +161,8 @@ public:
     void SaveDialog1Close();  // the save dialog closed: this window comes to the front
     // The export text of the position table as it stands: tab format or CSV.
     QByteArray Exporttext(bool csv) const;
-    // "Datentabelle öffnen": reads a data table into the measurement's table and
-    // evaluates it; a file that cannot be used changes nothing. Sender is the window
-    // it was opened from (the main window, or this one when null), which comes back
-    // to the front when the dialog closes.
-    void DatentabelleoeffnenClick(QWidget* Sender = nullptr);
     // Empties the window and shows the windows of the mode the user was working in.
     void FormClose();
-    // Where "zu Excel" writes its workbooks ("Motra" in the documents folder).
-    QString Arbeitsmappenordner;
 
     // --- controls (names of the layout)
     QGroupBox* GroupBox1 = nullptr;  // "Diagramme"
@@ -190,10 +205,7 @@ public:
     QToolButton* SpeedButton2 = nullptr;   // "Exit"
 
     motra::Chart* Diagramm = nullptr;
-    QLabel* Label3 = nullptr;               // " bitte warten...", on the chart, hidden
-    motra::ChartSeries* Series1 = nullptr;  // points, red crosses: the time diagrams
-    motra::ChartSeries* Series3 = nullptr;  // points, red circles: x-y and phase space
-    motra::ChartSeries* Series5 = nullptr;  // line: joining line and trend line
+    QLabel* Label3 = nullptr;  // " bitte warten...", on the chart, hidden
 
     QScrollArea* ScrollBox1 = nullptr;
     QWidget* ScrollBox1Inhalt = nullptr;      // what the box scrolls: the three grids
@@ -221,13 +233,6 @@ public:
     QAction* MotraHilfe1 = nullptr;  // F1
     QAction* Info1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;  // the tables fill the room below the chart
-    void closeEvent(QCloseEvent* e) override;    // runs FormClose, then hides
-
-private:
     motra::Messung& messung_;      // the measurement the windows share
     motra::EvaluationHost& host_;  // the main window, as far as the evaluation asks it
     // unit8_menus.cpp, unit8_export.cpp, unit8_import.cpp: connecting their handlers.

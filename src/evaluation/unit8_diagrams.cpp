@@ -21,14 +21,6 @@ struct Knopfdiagramm {
     core::Zeitdiagramm diagramm;
 };
 
-const Knopfdiagramm kZeitknoepfe[] = {
-    {&TForm8::st, core::Zeitdiagramm::st},   {&TForm8::xt, core::Zeitdiagramm::xt},
-    {&TForm8::yt, core::Zeitdiagramm::yt},   {&TForm8::vt, core::Zeitdiagramm::vt},
-    {&TForm8::vxt, core::Zeitdiagramm::vxt}, {&TForm8::vyt, core::Zeitdiagramm::vyt},
-    {&TForm8::at, core::Zeitdiagramm::at},   {&TForm8::axt, core::Zeitdiagramm::axt},
-    {&TForm8::ayt, core::Zeitdiagramm::ayt},
-};
-
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
@@ -50,6 +42,13 @@ void TForm8::RadioClick(QObject* Sender) {
         xyDiagr1();
         return;
     }
+    static const Knopfdiagramm kZeitknoepfe[] = {
+        {&TForm8::st, core::Zeitdiagramm::st},   {&TForm8::xt, core::Zeitdiagramm::xt},
+        {&TForm8::yt, core::Zeitdiagramm::yt},   {&TForm8::vt, core::Zeitdiagramm::vt},
+        {&TForm8::vxt, core::Zeitdiagramm::vxt}, {&TForm8::vyt, core::Zeitdiagramm::vyt},
+        {&TForm8::at, core::Zeitdiagramm::at},   {&TForm8::axt, core::Zeitdiagramm::axt},
+        {&TForm8::ayt, core::Zeitdiagramm::ayt},
+    };
     const Knopfdiagramm* k = nullptr;
     for (const Knopfdiagramm& kd : kZeitknoepfe)
         if (this->*kd.knopf == Sender) k = &kd;

@@ -51,6 +51,103 @@ public:
     explicit TForm1(motra::Messung& messung, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // --- what the workbench's other windows use of the main window
+    // The film player: the video window, the manual panel and the overlay step and
+    // play it; the program takes its display away at the end.
+    motra::MediaPlayer* MediaPlayer1 = nullptr;
+    // The holders of the analysed range's start and end frame, which the manual
+    // panel and the overlay keep to.
+    QScrollBar* ScrollBar2 = nullptr;
+    QScrollBar* ScrollBar3 = nullptr;
+    int Bildrate() const override;  // the frame rate as every reader takes it (1 ... 999)
+    void Tabelleleeren();           // every cell empty, row count 2 (when manual measurement ends)
+    // The manual-exit flag: set only while the manual panel is closing, so that the
+    // overlay may close too.
+    bool ManuellEnde = false;
+    // The video window's mouse: a click gives the awaited calibration point, or picks
+    // the colour at Klickpunkt (video window client coordinates); a dragged band sets
+    // the search area, and "Suchgebiet" stays disabled while one is armed.
+    // The calibration step: the click on the video window awaited.
+    motra::core::Eichschritt Eichschritt = motra::core::Eichschritt::Keiner;
+    // An automatic calibration runs, so a click on the video window is a point,
+    // never a colour pick.
+    bool EichungLaeuft = false;
+    void clickfarbe();
+    motra::core::Bereich Suchbereich;                 // the search area, the whole picture by default
+    QPushButton* suchbereicheinschraenken = nullptr;  // "Suchgebiet"; its handler is the search rectangle's
+    // The five help buttons, which the help window tells apart by who sent the click.
+    QToolButton* BitBtn2 = nullptr;  // help button of "Sucheinstellungen"
+    QToolButton* BitBtn3 = nullptr;  // help button of the mode question
+    QToolButton* BitBtn4 = nullptr;  // help button of the film control panel
+    QToolButton* BitBtn5 = nullptr;  // help button of the colour panel
+    QToolButton* BitBtn6 = nullptr;  // help button of the action panel
+
+    // --- the evaluation window's host (measurement/evaluationhost.h)
+    QWidget* Hauptfenster() override { return this; }
+    motra::core::DiagramLevel Diagrammwahl() const override;
+    void Diagrammwaehlen(motra::core::DiagramLevel level) override;
+    void Fensterabgeben() override;
+    void Fensterzurueckgeben() override;
+    void HilfeDatei1Click() override;     // "Motra &Hilfe" (F1): the help pages
+    void Informationen1Click() override;  // "&Info": the about box
+
+    // --- what the window tests and benchmarks reach that no control shows: the
+    // timer's tick, the held picture, the table rows, the range setters, the
+    // handlers the presets and the evaluation call with the menus disabled, and
+    // the state behind them.
+    void Timer1Timer();
+    void Bildnummer();  // the frame counter from the player (also the help picture's maker)
+    void Kontextoeffnen();
+    void Kontextschliessen();
+    uint32_t Pixelfarbe(int x, int y) const;  // through the held picture
+    void PixelSetzen(int x, int y, uint32_t colour);
+    void Filmerscheine();
+    void Leerbildpruefung(bool mitPiep);    // blank-picture check
+    void Buttonfacepruefung(bool mitPiep);  // button-face check
+    void Tabellenvorbereiten();
+    void Zeileinsmemo1(int px, int py);
+    void Startbildsetzen(int S);  // writes S everywhere it is held and shown
+    void Endbildsetzen(int E);    // writes E likewise
+    void MenueAnzeigegefundenePixelClick();
+    void MenueAnzeigeMittelpunktPunktClick();
+    void MenueHintergrundClick();
+    void Menue1dim_stvtClick();
+    void MenueKoordinatenClick();
+    // Applies one presets word exactly as given; any other word does nothing.
+    void einstellungenuebernehmen(const QString& word);
+    void Farbanzeige1();  // draws the colour display from Suchfarbe1 and sets the colour-picked flag
+    // The colour-picked flag: set by the first colour picked or typed and never
+    // cleared; the film analysis refuses to start without it.
+    bool FarbeGewaehlt = false;
+    void SetGefunden(bool found);
+    bool KontextOffen = false;
+    uint32_t Suchfarbe1 = 0;
+    uint32_t Klickfarbe1 = 0;
+    int StartmarkerGriff = -1;
+    int Leistenbreite = 0;
+    bool AbspielLaeuft = false;  // a stretch playback is under way
+
+signals:
+    // Closing the main window ends the program.
+    void Closed();
+    // The evaluation window is to open on the measurement: from "Auswertung".
+    void Auswertunggewuenscht(motra::Auswertungsquelle quelle);
+    // The evaluation window is to open a data table; `von` is the window the user
+    // chose it in, which comes back to the front when the dialog closes.
+    void Datentabellegewuenscht(QWidget* von);
+    // The main window came back from the taskbar.
+    void Wiederhergestellt();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The measurement the windows share: the table's rows (shown by tabelle1), the
+    // calibration, the table level, the evaluation source, the picture sizes.
+    motra::Messung& messung_;
+
     // --- start-up and closing
     void FormCreate();
     void AppMaximize();  // back from the taskbar: an open evaluation window comes to the front
@@ -61,32 +158,18 @@ public:
     void MenueFilmladen1Click();
     bool Videoabmessungen();
     void Videooeffnen();
-    void Bildnummer();
-    void Timer1Timer();
     void AutomatischBtnClick();
-    void Kontextoeffnen();
-    void Kontextschliessen();
-    uint32_t Pixelfarbe(int x, int y) const;  // through the held picture
-    void PixelSetzen(int x, int y, uint32_t colour);
     QImage Bildkopie() const;  // the picture (0, 0, Videobreite, Videohoehe)
-    void Filmerscheine();
-    void Leerbildpruefung(bool mitPiep);     // blank-picture check
-    void Buttonfacepruefung(bool mitPiep);   // button-face check
     void MediaPlayer1Notify();
 
     // --- measurement table
-    void Tabellenvorbereiten();
     void Tabellenkopfschreiben();  // the header rule
-    void Tabelleleeren();          // every cell empty, row count 2
-    void Zeileinsmemo1(int px, int py);
     void tabelle1KeyPress(QChar& key);
     void tabelle1Click() {}
 
     // --- film control panel
     void starteinschraenken(int left);
     void endeeinschraenken(int left);
-    void Startbildsetzen(int S);  // writes S everywhere it is held and shown
-    void Endbildsetzen(int E);    // writes E likewise
     void MarkerDragOver(TMarkerImage* marker, QPoint globalPos);
     void Image2EndDrag();
     void Image3EndDrag();
@@ -100,16 +183,10 @@ public:
     void SpinEdit1Change();
     void SpeedButton2Click();
     void SpeedButton1Click();
-    int Bildrate() const override;  // the frame rate as every reader takes it (1 ... 999)
 
     // --- the evaluation (unit1_auswertung.cpp): "Auswertung" asks the evaluation window
-    // to open on the measurement (Auswertunggewuenscht); the host's side of it.
+    // to open on the measurement (Auswertunggewuenscht).
     void DiagrammBtnClick();
-    QWidget* Hauptfenster() override { return this; }
-    motra::core::DiagramLevel Diagrammwahl() const override;
-    void Diagrammwaehlen(motra::core::DiagramLevel level) override;
-    void Fensterabgeben() override;
-    void Fensterzurueckgeben() override;
     // "Datentabelle öffnen" (unit1_import.cpp): marks the table as opened from here,
     // then lets the evaluation window read it (Datentabellegewuenscht).
     void DatentabelleoeffnenClick();
@@ -122,31 +199,10 @@ public:
     QString Filmname;
     bool FilmVerringert = false;  // a 720 x 576 film, analysed at 360 x 288
     motra::FrameSurface* Videokontext = nullptr;
-    bool KontextOffen = false;
-    uint32_t Suchfarbe1 = 0;
-    uint32_t Klickfarbe1 = 0;
-    motra::core::Bereich Suchbereich;  // the search area, the whole picture by default
-    int StartmarkerGriff = -1;
     int EndmarkerGriff = -1;
-    int Leistenbreite = 0;
     bool AbspielStopp = false;
-    bool AbspielLaeuft = false;  // a stretch playback is under way
-
-    // Tags of the layout, by meaning.
-    // The calibration step (EichenBtn's Tag): the click on the video window awaited.
-    motra::core::Eichschritt Eichschritt = motra::core::Eichschritt::Keiner;
-    // The calibration-running flag (Panel2's Tag): an automatic calibration runs, so
-    // a click on the video window is a point, never a colour pick.
-    bool EichungLaeuft = false;
-    // The manual-exit flag (BitBtn4's Tag): only while the manual panel is closing
-    // (2 there, 1 otherwise), so that the overlay may close too.
-    bool ManuellEnde = false;
-    // The colour-picked flag (Image4's Tag): set by the first colour picked or typed
-    // and never cleared; the film analysis refuses to start without it.
-    bool FarbeGewaehlt = false;
 
     // --- controls
-    motra::MediaPlayer* MediaPlayer1 = nullptr;
     QLabel* Image1 = nullptr;
     QPushButton* Film_Laden = nullptr;
     QFrame* Panel1 = nullptr;
@@ -156,7 +212,6 @@ public:
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QToolButton* BitBtn1 = nullptr;
-    QToolButton* BitBtn4 = nullptr;
     QToolButton* SpeedButton3 = nullptr;
     TExTrackBar* Filmtrackbar = nullptr;
     QToolButton* SpeedButton4 = nullptr;
@@ -171,12 +226,9 @@ public:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QScrollBar* ScrollBar1 = nullptr;
-    QScrollBar* ScrollBar2 = nullptr;
-    QScrollBar* ScrollBar3 = nullptr;
     QFrame* Panel2 = nullptr;
     QPushButton* ManuellBtn = nullptr;
     QPushButton* AutomatischBtn = nullptr;
-    QToolButton* BitBtn3 = nullptr;  // help button of the mode question
     QFrame* Panel7 = nullptr;
     QFrame* Panel5 = nullptr;
     QGroupBox* Sucheinst = nullptr;
@@ -208,20 +260,13 @@ public:
     // of the video frame. Diagram choice under "&Auswertung ": exactly one of the
     // five items is ticked, and with it its submenu "&1-dimensional" or
     // "&2-dimensional" (the submenu's mark is its menuAction()'s).
-    void MenueAnzeigegefundenePixelClick();
     void MenueAnzeigeMittelpunktKreuzClick();
-    void MenueAnzeigeMittelpunktPunktClick();
-    void MenueHintergrundClick();
     void Menue1dim_stClick();
-    void Menue1dim_stvtClick();
-    void MenueKoordinatenClick();
     void MenueKoordinatenvClick();
     void MenueKoordinatenvaClick();
     // Applies the command-line words, then the presets file in the current
     // directory; once, from FormCreate.
     void programmparameter();
-    // Applies one presets word exactly as given; any other word does nothing.
-    void einstellungenuebernehmen(const QString& word);
     QMenu* MenueSuchergebnisanzeige = nullptr;
     QAction* MenueAnzeigegefundenePixel = nullptr;
     QAction* MenueAnzeigeMittelpunktKreuz = nullptr;
@@ -237,19 +282,12 @@ public:
     // --- help and about (unit1_help.cpp)
     // The five help buttons' OnClick: the help window with Sender's text.
     void Help(QObject* Sender);
-    void HilfeDatei1Click() override;     // "Motra &Hilfe" (F1): the help pages
-    void Informationen1Click() override;  // "&Info": the about box
-    QToolButton* BitBtn2 = nullptr;  // help button of "Sucheinstellungen"
-    QToolButton* BitBtn5 = nullptr;  // help button of the colour panel
-    QToolButton* BitBtn6 = nullptr;  // help button of the action panel
 
     // --- object colour, still-frame analysis and film analysis
     //     (unit1_colour.cpp, unit1_analysis.cpp)
     void BuildColourPanel();
     void BuildSearchSettings();
     void BuildAnalyseMenu();
-    void clickfarbe();        // picks the colour at Klickpunkt (video window client coordinates)
-    void Farbanzeige1();      // draws the colour display from Suchfarbe1 and sets the colour-picked flag
     void Edit1KeyUp(QLineEdit* sender);
     void MenueStarteinstellungenClick();
     void MenueProfieinstellungenClick();
@@ -288,7 +326,6 @@ public:
     QLabel* LabelFarbToleranz = nullptr;
     QSpinBox* FarbToleranz = nullptr;
     QPushButton* AnalyseBtn = nullptr;
-    QPushButton* suchbereicheinschraenken = nullptr;  // "Suchgebiet"; its handler is the search rectangle's
     QPushButton* AbbrechenBtn = nullptr;
     QLabel* Panel5Caption = nullptr;
     QLabel* Panel5Objekt = nullptr;
@@ -313,7 +350,6 @@ public:
 
     // True while the found indicator reads "nicht erkannt".
     bool NichtGefunden() const { return nichtGefunden_; }
-    void SetGefunden(bool found);
 
     // --- search rectangle and calibration (unit1_searchrect.cpp, unit1_calibration.cpp)
     void suchbereicheinschraenkenClick();  // "Suchgebiet": the question, then the video window is armed
@@ -322,26 +358,6 @@ public:
 private:
     bool Eichklickabwarten(motra::core::Eichschritt schritt, int cursorSlot, int& punktX);
 
-signals:
-    // Closing the main window ends the program.
-    void Closed();
-    // The evaluation window is to open on the measurement: from "Auswertung".
-    void Auswertunggewuenscht(motra::Auswertungsquelle quelle);
-    // The evaluation window is to open a data table; `von` is the window the user
-    // chose it in, which comes back to the front when the dialog closes.
-    void Datentabellegewuenscht(QWidget* von);
-    // The main window came back from the taskbar.
-    void Wiederhergestellt();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // The measurement the windows share: the table's rows (shown by tabelle1), the
-    // calibration, the table level, the evaluation source, the picture sizes.
-    motra::Messung& messung_;
     void BuildMenus();
     void BuildSettingsMenus();
     void PresetAnwenden(motra::core::PresetAction action);  // one presets word's action
@@ -361,6 +377,9 @@ private:
 
     // The film analysis and its helpers (unit1_analysis.cpp).
     motra::core::Bildansicht Videobild() const;
+    // The full search for colour 1 over the search area of the picture; with "found
+    // pixels" switched on, each pixel found is marked red in the result window.
+    motra::core::Begrenzung VollsucheFarbe1(const motra::core::Bildansicht& bild) const;
     // The video window at the analysed size (a tall film at full size near the top of
     // the screen) while an analysis or a calibration runs, and back afterwards. A
     // picture that does not fit the screen is shown scaled in both the video and the
@@ -386,8 +405,9 @@ private:
     // Shows frame f of a run, with the blank-picture check where the strategy makes
     // one. False when the player cannot show it (or not again after repainting a
     // blank picture): the run then ends there and the frame gets no row, so a run
-    // never goes on on a wrong frame.
+    // never goes on on a wrong frame. The run's end tells the user.
     [[nodiscard]] bool Laufbildzeigen(int f, bool leerbildpruefung);
+    int nichtGezeigtesBild_ = -1;  // the frame a run could not show, or -1
     void DrawCentreMark(motra::core::Point c, uint32_t resultColour);
     bool analyseLaeuft_ = false;
     void Anzeigenzeichnen(bool an);  // lets the table, video and result windows redraw, or not

@@ -19,8 +19,6 @@ class TForm10 : public QWidget {
 public:
     explicit TForm10(QWidget* parent = nullptr);
 
-    void FormCreate();
-
     // Selects the text for the help button Sender (the main window's BitBtn2 ...
     // BitBtn6) and arranges the window; does not show it. Any other Sender
     // leaves every text hidden.
@@ -32,11 +30,15 @@ public:
     // Memosanaus(text), then shows the window in front.
     void ZeigeHilfe(motra::core::Hilfetext text);
 
+    // The text shown now (Keiner when none is).
+    motra::core::Hilfetext Angezeigt() const { return angezeigt_; }
+
+private:
+    void FormCreate();
+
     void BitBtn1Click();  // "OK": hides the window
     void BitBtn2Click();  // "Motra - Hilfe": opens the help pages, the window stays
 
-    // The text shown now (Keiner when none is).
-    motra::core::Hilfetext Angezeigt() const { return angezeigt_; }
     // Text box 1 ... 6.
     QTextEdit* Memo(int nummer) const { return memos_.at(static_cast<size_t>(nummer - 1)); }
 
@@ -50,7 +52,6 @@ public:
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
 
-private:
     static constexpr int kKleinsteSchrift = 9;  // smaller would no longer read well
     static void SchriftEinpassen(QTextEdit* m, int raum);
     std::array<QTextEdit*, motra::core::kHilfetexte> memos_{};

@@ -75,16 +75,6 @@ void ConnectOwnCheck(QAction* a, TForm1* form, Handler h) {
     });
 }
 
-// The full search for colour 1 over the search area of the picture; with "found
-// pixels" switched on, each pixel found is marked red in the result window.
-core::Begrenzung VollsucheFarbe1(const TForm1& f, const motra::Messung& m, const core::Bildansicht& bild) {
-    const bool rot = f.MenueAnzeigegefundenePixel->isChecked();
-    return core::Vollsuche(bild, f.Suchbereich, core::Farbfenster(core::FarbeAus(f.Suchfarbe1), f.Toleranz1),
-                           m.Videobreite, m.Videohoehe, [&](int x, int y) {
-                               if (rot) Form4->Pixel(x, y, kRot);
-                           });
-}
-
 // The two display items under the search areas menu: clicking one toggles its
 // check; the menu's own check follows, cleared only when neither item stays on.
 void SuchgebietAnzeigeUmschalten(QAction* item, const QAction* andere, QMenu* menue) {
@@ -99,6 +89,14 @@ void SuchgebietAnzeigeUmschalten(QAction* item, const QAction* andere, QMenu* me
 
 }  // namespace
 
+core::Begrenzung TForm1::VollsucheFarbe1(const core::Bildansicht& bild) const {
+    const bool rot = MenueAnzeigegefundenePixel->isChecked();
+    return core::Vollsuche(bild, Suchbereich, core::Farbfenster(core::FarbeAus(Suchfarbe1), Toleranz1),
+                           messung_.Videobreite, messung_.Videohoehe, [&](int x, int y) {
+                               if (rot) Form4->Pixel(x, y, kRot);
+                           });
+}
+
 // --- settings
 
 void TForm1::BuildSearchSettings() {
@@ -106,8 +104,10 @@ void TForm1::BuildSearchSettings() {
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup2->setGeometry(8, 20, 174, 62);
     RadioGroup2Einfach = new QRadioButton(QStringLiteral("Einfach"), RadioGroup2);
+    RadioGroup2Einfach->setObjectName(QStringLiteral("RadioGroup2Einfach"));
     RadioGroup2Einfach->setGeometry(8, 8, 160, 22);
     RadioGroup2Vorherbest = new QRadioButton(QStringLiteral("Position vorherbest."), RadioGroup2);
+    RadioGroup2Vorherbest->setObjectName(QStringLiteral("RadioGroup2Vorherbest"));
     RadioGroup2Vorherbest->setGeometry(8, 32, 160, 22);
     RadioGroup2Vorherbest->setChecked(true);
     for (QRadioButton* b : {RadioGroup2Einfach, RadioGroup2Vorherbest})
@@ -116,22 +116,28 @@ void TForm1::BuildSearchSettings() {
         });
 
     Label15 = Text(Sucheinst, QStringLiteral("Mögl. Abweichung:"), QPoint(10, 94));
+    Label15->setObjectName(QStringLiteral("Label15"));
     SpinEdit2 = Spin(Sucheinst, "SpinEdit2", 0, 500, 60, QRect(124, 90, 58, 24));
 
     Panel9 = new QFrame(Sucheinst);
+    Panel9->setObjectName(QStringLiteral("Panel9"));
     Panel9->setGeometry(8, 124, 174, 100);
     Panel9->setFrameShape(QFrame::Panel);
     Panel9->setFrameShadow(QFrame::Sunken);
     CheckBox10 = new QCheckBox(QStringLiteral("gezielte Zweitsuche"), Panel9);
+    CheckBox10->setObjectName(QStringLiteral("CheckBox10"));
     CheckBox10->setGeometry(6, 6, 164, 20);
     connect(CheckBox10, &QCheckBox::clicked, this, &TForm1::CheckBox10Click);
     Label16 = Text(Panel9, QStringLiteral("Zweittoleranz:"), QPoint(6, 38));
+    Label16->setObjectName(QStringLiteral("Label16"));
     Zweit_Toleranz = Spin(Panel9, "Zweit_Toleranz", 0, 255, 60, QRect(110, 34, 58, 24));
     Label17 = Text(Panel9, QStringLiteral("Objektgrösse:"), QPoint(6, 68));
+    Label17->setObjectName(QStringLiteral("Label17"));
     SpinEdit3 = Spin(Panel9, "SpinEdit3", 0, 500, 16, QRect(110, 64, 58, 24));
     for (QWidget* w : std::initializer_list<QWidget*>{Label16, Zweit_Toleranz, Label17, SpinEdit3}) w->hide();
 
     ScrollBarBremse = new QScrollBar(Qt::Horizontal, Sucheinst);
+    ScrollBarBremse->setObjectName(QStringLiteral("ScrollBarBremse"));
     ScrollBarBremse->setRange(0, 1000);
     ScrollBarBremse->setValue(0);
     ScrollBarBremse->setToolTip(QStringLiteral("Verlangsamung der Suche"));
@@ -141,12 +147,15 @@ void TForm1::BuildSearchSettings() {
 void TForm1::BuildAnalyseMenu() {
     connect(FilmAnalyseBtn, &QPushButton::clicked, this, &TForm1::FilmAnalyseBtnClick);
     MenueStarteinstellungen = MenueAnalyse->addAction(QStringLiteral("&Starteinstellungen"));
+    MenueStarteinstellungen->setObjectName(QStringLiteral("MenueStarteinstellungen"));
     MenueStarteinstellungen->setCheckable(true);
     MenueProfieinstellungen = MenueAnalyse->addAction(QStringLiteral("&Profieinstellungen"));
+    MenueProfieinstellungen->setObjectName(QStringLiteral("MenueProfieinstellungen"));
     MenueProfieinstellungen->setCheckable(true);
     MenueProfieinstellungen->setChecked(true);
     MenueAnalyse->addSeparator();
     MenueSuchgeschwindigkeit = MenueAnalyse->addAction(QStringLiteral("Such&geschwindigkeit verlangsamen"));
+    MenueSuchgeschwindigkeit->setObjectName(QStringLiteral("MenueSuchgeschwindigkeit"));
     MenueSuchgeschwindigkeit->setCheckable(true);
     ConnectOwnCheck(MenueStarteinstellungen, this, &TForm1::MenueStarteinstellungenClick);
     ConnectOwnCheck(MenueProfieinstellungen, this, &TForm1::MenueProfieinstellungenClick);
@@ -429,6 +438,7 @@ void TForm1::FilmAnalyseBtnClick() {
     Suchfarbe1 = Klickfarbe1;
     Bedienungsperre(true);
     anzeigeTakt_.invalidate();
+    nichtGezeigtesBild_ = -1;
 
     if (Strategie() == core::Suchstrategie::Einfach)
         EinfacheSuche1();
@@ -447,12 +457,23 @@ void TForm1::FilmAnalyseBtnClick() {
     Anzeigenzeichnen(true);
     for (QWidget* w : std::initializer_list<QWidget*>{tabelle1, Form3, Form4})
         if (w->isVisible()) w->repaint();
+    // A run that ended early because of a damaged frame says so; its rows stay.
+    if (nichtGezeigtesBild_ >= 0)
+        motra::ShowMessage(this,
+                           QStringLiteral("Das Bild %1 des Films kann nicht gezeigt werden. Die Analyse endet beim "
+                                          "Bild davor.")
+                               .arg(nichtGezeigtesBild_),
+                           motra::MessageKind::Warning);
 }
 
 bool TForm1::Laufbildzeigen(int f, bool leerbildpruefung) {
-    if (!MediaPlayer1->SetPosition(f)) return false;
-    if (leerbildpruefung) Leerbildpruefung(true);
-    return MediaPlayer1->Position() == f;
+    bool gezeigt = MediaPlayer1->SetPosition(f);
+    if (gezeigt && leerbildpruefung) {
+        Leerbildpruefung(true);
+        gezeigt = MediaPlayer1->Position() == f;
+    }
+    if (!gezeigt) nichtGezeigtesBild_ = f;
+    return gezeigt;
 }
 
 void TForm1::EinfacheSuche1() {
@@ -462,7 +483,7 @@ void TForm1::EinfacheSuche1() {
     for (int f = start; f <= ende; ++f) {
         Toleranz1 = uint8_t(FarbToleranz->value());
         if (!Laufbildzeigen(f, true)) return;
-        const core::Begrenzung box = VollsucheFarbe1(*this, messung_, Videobild());
+        const core::Begrenzung box = VollsucheFarbe1(Videobild());
         Fundanzeige(box.gefunden);
         Form4->update();
         Mittelpunkt1 = box.Mitte();
@@ -485,7 +506,7 @@ void TForm1::Analyse1() {
     // The first two frames are searched whole; they have no adoption and no abort test.
     for (int f = start; f <= start + 1; ++f) {
         if (!Laufbildzeigen(f, true)) return;
-        const core::Begrenzung box = VollsucheFarbe1(*this, messung_, Videobild());
+        const core::Begrenzung box = VollsucheFarbe1(Videobild());
         Form4->update();
         vorher = Mittelpunkt1;
         Mittelpunkt1 = box.Mitte();

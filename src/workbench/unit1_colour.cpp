@@ -78,15 +78,21 @@ void TForm1::BuildColourPanel() {
     Sucheinst->setGeometry(798, 320, 200, 270);
     Panel10->move(390, Panel10->y());
     Objektfarbe = new QGroupBox(QStringLiteral("Objektfarbe"), Panel7);
+    Objektfarbe->setObjectName(QStringLiteral("Objektfarbe"));
     Objektfarbe->setGeometry(8, 8, 161, 153);
     Image4 = new TCanvasImage(Objektfarbe, QSize(149, 97));
+    Image4->setObjectName(QStringLiteral("Image4"));
     Image4->move(4, 20);
     Image5 = new TCanvasImage(Objektfarbe, QSize(141, 49));
+    Image5->setObjectName(QStringLiteral("Image5"));
     Image5->move(4, 20);
     Image5->hide();
     Label11 = BoldLabel(Objektfarbe, QStringLiteral("R"), QPoint(104, 28));
+    Label11->setObjectName(QStringLiteral("Label11"));
     Label12 = BoldLabel(Objektfarbe, QStringLiteral("G"), QPoint(104, 60));
+    Label12->setObjectName(QStringLiteral("Label12"));
     Label13 = BoldLabel(Objektfarbe, QStringLiteral("B"), QPoint(104, 92));
+    Label13->setObjectName(QStringLiteral("Label13"));
     const QColor fieldColours[] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255)};
     QLineEdit** fields[] = {&Edit1, &Edit2, &Edit3};
     for (int i = 0; i < 3; ++i) {
@@ -104,12 +110,14 @@ void TForm1::BuildColourPanel() {
     }
 
     CheckBox11 = new QCheckBox(QStringLiteral("Farbübernahme"), Panel7);
+    CheckBox11->setObjectName(QStringLiteral("CheckBox11"));
     CheckBox11->setGeometry(16, 136, 150, 20);
     CheckBox11->setToolTip(
         QStringLiteral("Bei jedem gefundenen Objekt wird aus der Mitte eine neue Suchfarbe übernommen"));
     connect(CheckBox11, &QCheckBox::clicked, this, &TForm1::CheckBox11Click);
 
     LabelFarbToleranz = new QLabel(QStringLiteral("max. Farbtoleranz:"), Panel7);
+    LabelFarbToleranz->setObjectName(QStringLiteral("LabelFarbToleranz"));
     // The caption wraps where the font leaves it no room on one line.
     LabelFarbToleranz->setWordWrap(true);
     LabelFarbToleranz->setGeometry(176, 4, 112, 32);
@@ -120,6 +128,7 @@ void TForm1::BuildColourPanel() {
     FarbToleranz->setGeometry(290, 8, 50, 24);
 
     AnalyseBtn = new QPushButton(QStringLiteral("Bildanalyse"), Panel7);
+    AnalyseBtn->setObjectName(QStringLiteral("AnalyseBtn"));
     AnalyseBtn->setGeometry(176, 38, 80, 26);
     AnalyseBtn->setToolTip(QStringLiteral("Standbildanalyse"));
     connect(AnalyseBtn, &QPushButton::clicked, this, &TForm1::AnalyseBtnClick);
@@ -130,6 +139,7 @@ void TForm1::BuildColourPanel() {
     suchbereicheinschraenken->setToolTip(QString::fromUtf8(core::kSuchgebietHinweis));
 
     AbbrechenBtn = new QPushButton(QStringLiteral("Abbrechen"), Panel7);
+    AbbrechenBtn->setObjectName(QStringLiteral("AbbrechenBtn"));
     AbbrechenBtn->setGeometry(176, 68, 80, 32);
     AbbrechenBtn->setToolTip(QStringLiteral("Filmanalyse abbrechen"));
     QFont red = AbbrechenBtn->font();
@@ -143,8 +153,10 @@ void TForm1::BuildColourPanel() {
 
     Panel5->setFrameShape(QFrame::Panel);
     Panel5Objekt = new QLabel(QStringLiteral("Objekt"), Panel5);
+    Panel5Objekt->setObjectName(QStringLiteral("Panel5Objekt"));
     Panel5Objekt->setAlignment(Qt::AlignHCenter);
     Panel5Caption = new QLabel(QString::fromUtf8(core::kErkannt), Panel5);
+    Panel5Caption->setObjectName(QStringLiteral("Panel5Caption"));
     Panel5Caption->setAlignment(Qt::AlignHCenter);
     QFont bold = Panel5Caption->font();
     bold.setBold(true);

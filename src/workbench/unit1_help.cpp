@@ -16,10 +16,13 @@
 // panel.
 void TForm1::BuildHelp() {
     BitBtn2 = motra::Hilfeknopf(Sucheinst, QPoint(Sucheinst->width() - 33, Sucheinst->height() - 33));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn5 = motra::Hilfeknopf(Panel7, QPoint(Panel7->width() - 33, 6));
+    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
     // The action panel's three buttons fill its width: it grows by the button.
     Panel10->resize(Panel10->width() + 30, Panel10->height());
     BitBtn6 = motra::Hilfeknopf(Panel10, QPoint(Panel10->width() - 29, 4));
+    BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
     for (QToolButton* b : {BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6})
         connect(b, &QToolButton::clicked, this, [this, b] { Help(b); });
 

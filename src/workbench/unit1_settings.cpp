@@ -79,16 +79,21 @@ void TForm1::BuildSettingsMenus() {
     // search-area items.
     QAction* before = MenueSuchgebiete->menuAction();
     MenueSuchergebnisanzeige = new QMenu(QStringLiteral("&Suchergebnisanzeige"), MenueAnzeige);
+    MenueSuchergebnisanzeige->setObjectName(QStringLiteral("MenueSuchergebnisanzeige"));
     MenueAnzeige->insertMenu(before, MenueSuchergebnisanzeige);
     MenueAnzeigegefundenePixel = CheckItem(MenueSuchergebnisanzeige, QStringLiteral("gefundene Pixel"), true);
+    MenueAnzeigegefundenePixel->setObjectName(QStringLiteral("MenueAnzeigegefundenePixel"));
     MenueAnzeigegefundenePixel->setIcon(FoundPixelsPicture());
     MenueAnzeigeMittelpunktKreuz = CheckItem(MenueSuchergebnisanzeige, QStringLiteral("Mittelpunkt Kreuz"), false);
+    MenueAnzeigeMittelpunktKreuz->setObjectName(QStringLiteral("MenueAnzeigeMittelpunktKreuz"));
     MenueAnzeigeMittelpunktKreuz->setIcon(CrossPicture());
     MenueAnzeigeMittelpunktPunkt = CheckItem(MenueSuchergebnisanzeige, QStringLiteral("Mittelpunkt Punkt"), false);
+    MenueAnzeigeMittelpunktPunkt->setObjectName(QStringLiteral("MenueAnzeigeMittelpunktPunkt"));
     MenueAnzeigeMittelpunktPunkt->setIcon(DotPicture());
     // Ticked items with a picture show the tick as well.
     motra::ShowTickAndPicture(MenueSuchergebnisanzeige);
     MenueHintergrund = new QAction(QStringLiteral("&Hintergrund"), MenueAnzeige);
+    MenueHintergrund->setObjectName(QStringLiteral("MenueHintergrund"));
     MenueHintergrund->setCheckable(true);
     MenueHintergrund->setChecked(false);
     MenueAnzeige->insertAction(before, MenueHintergrund);
@@ -100,17 +105,24 @@ void TForm1::BuildSettingsMenus() {
 
     // "&Auswertung ": the diagram choice in two submenus, which carry a mark too.
     Menue1dim = MenueAuswertung->addMenu(QStringLiteral("&1-dimensional"));
+    Menue1dim->setObjectName(QStringLiteral("Menue1dim"));
     Menue1dim->menuAction()->setCheckable(true);
     Menue1dim->menuAction()->setChecked(false);
     Menue1dim_st = CheckItem(Menue1dim, QStringLiteral("s-t Diagramm"), false);
+    Menue1dim_st->setObjectName(QStringLiteral("Menue1dim_st"));
     Menue1dim_stvt = CheckItem(Menue1dim, QStringLiteral("s-t und v-t Diagramme"), false);
+    Menue1dim_stvt->setObjectName(QStringLiteral("Menue1dim_stvt"));
     Menue2dim = MenueAuswertung->addMenu(QStringLiteral("&2-dimensional"));
+    Menue2dim->setObjectName(QStringLiteral("Menue2dim"));
     Menue2dim->menuAction()->setCheckable(true);
     Menue2dim->menuAction()->setChecked(true);
     MenueKoordinaten = CheckItem(Menue2dim, QStringLiteral("Koordinaten"), false);
+    MenueKoordinaten->setObjectName(QStringLiteral("MenueKoordinaten"));
     MenueKoordinatenv = CheckItem(Menue2dim, QStringLiteral("Koordinaten+Geschwindigkeiten"), false);
+    MenueKoordinatenv->setObjectName(QStringLiteral("MenueKoordinatenv"));
     MenueKoordinatenva =
         CheckItem(Menue2dim, QStringLiteral("Koordinaten, Geschwindigkeiten und Beschleunigungen"), true);
+    MenueKoordinatenva->setObjectName(QStringLiteral("MenueKoordinatenva"));
 
     ConnectClick(Menue1dim_st, this, &TForm1::Menue1dim_stClick);
     ConnectClick(Menue1dim_stvt, this, &TForm1::Menue1dim_stvtClick);

@@ -25,12 +25,15 @@ TForm3::TForm3(motra::Messung& messung, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     Display = new motra::VideoDisplay(this);
+    Display->setObjectName(QStringLiteral("Display"));
     Display->Surface().SetBackground(ButtonFace());
     Panel1 = new motra::VideoDisplay(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->Surface().SetBackground(ButtonFace());
     Panel1->setGeometry(0, 0, 1, 1);
     Panel1->hide();
     Rahmenband = new TRahmenband(this);
+    Rahmenband->setObjectName(QStringLiteral("Rahmenband"));
     resize(320, 240);
 }
 

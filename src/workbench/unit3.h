@@ -36,24 +36,13 @@ public:
         return QColor(motra::core::kButtonFaceA.red, motra::core::kButtonFaceA.green, motra::core::kButtonFaceA.blue);
     }
 
-    // --- the mouse on the video window (X, Y in client coordinates): the right button
-    // steps one frame on; the left (or middle) one starts the band of an armed search
-    // rectangle, gives the awaited point of a running calibration, or picks the object
-    // colour. Points, the search area and picks are taken in picture pixels.
-    void FormMouseDown(Qt::MouseButton button, int X, int Y);
-    void FormMouseMove(int X, int Y);
-    void FormMouseUp(Qt::MouseButton button, int X, int Y);
     // Arms the search rectangle: the next press on the window starts the band.
     void Rahmenbereit();
-    // Ends an armed or dragged rectangle without a result (the window goes away).
-    void Rahmenabbrechen();
 
-    bool RahmenScharf = false;     // a search rectangle is armed (the "Suchgebiet" button is disabled)
-    bool RahmenZiehen = false;     // its band is being dragged
-    motra::core::Bereich Rahmen;   // the band, client coordinates: press corner, then the pointer
+    bool RahmenScharf = false;  // a search rectangle is armed (the "Suchgebiet" button is disabled)
+    bool RahmenZiehen = false;  // its band is being dragged
     motra::core::Point Eichpunkt1{motra::core::kErwartet, 0};  // first calibration point; x kErwartet while awaited
     motra::core::Point Eichpunkt2{motra::core::kErwartet, 0};  // second calibration point; x kErwartet while awaited
-    TRahmenband* Rahmenband = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -67,4 +56,17 @@ protected:
 
 private:
     motra::Messung& messung_;  // the measurement the windows share
+
+    // --- the mouse on the video window (X, Y in client coordinates): the right button
+    // steps one frame on; the left (or middle) one starts the band of an armed search
+    // rectangle, gives the awaited point of a running calibration, or picks the object
+    // colour. Points, the search area and picks are taken in picture pixels.
+    void FormMouseDown(Qt::MouseButton button, int X, int Y);
+    void FormMouseMove(int X, int Y);
+    void FormMouseUp(Qt::MouseButton button, int X, int Y);
+    // Ends an armed or dragged rectangle without a result (the window goes away).
+    void Rahmenabbrechen();
+
+    motra::core::Bereich Rahmen;  // the band, client coordinates: press corner, then the pointer
+    TRahmenband* Rahmenband = nullptr;
 };

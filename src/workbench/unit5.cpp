@@ -25,6 +25,7 @@ TForm5::TForm5(QWidget* parent)
     move(372, 216);
 
     Label1 = new QLabel(QString::fromUtf8(core::kFrageLaenge), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(24, 64);
     Label1->adjustSize();
     Edit1 = new QLineEdit(QString::fromUtf8(core::kLaengeAmAnfang), this);
@@ -32,6 +33,7 @@ TForm5::TForm5(QWidget* parent)
     Edit1->setGeometry(280, 60, 49, 24);
     Edit1->installEventFilter(this);
     Label2 = new QLabel(QStringLiteral("m"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(336, 64);
     Label2->adjustSize();
     BitBtn1 = new QPushButton(QIcon(QStringLiteral(":/pictures/ok.png")), QStringLiteral("OK"), this);

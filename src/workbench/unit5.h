@@ -28,6 +28,11 @@ public:
     // text that is not a positive number.
     double Streckenlaenge = 0.0;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void BitBtn1Click();
     // The numeric key filter of the field; Enter then presses "OK". A result of
     // QChar() drops the key.
@@ -37,8 +42,4 @@ public:
     QLineEdit* Edit1 = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* BitBtn1 = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -81,27 +81,38 @@ TForm6::TForm6(motra::Messung& messung, QWidget* parent)
     setWindowTitle(QStringLiteral("Manuell"));
 
     Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(0, 0, kBreite, 65);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setAutoFillBackground(true);
     Label2 = MakeLabel(Panel2, QStringLiteral("Bildnummer:"), QPoint(6, 6));
+    Label2->setObjectName(QStringLiteral("Label2"));
     Label3 = new QLabel(QStringLiteral("0"), Panel2);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(84, 6, 26, 16);
     Label8 = new QLabel(Panel2);
+    Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setGeometry(6, 26, 130, 16);
     Label9 = new QLabel(Panel2);
+    Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setGeometry(6, 44, 130, 16);
     BitBtn4 = motra::Hilfeknopf(Panel2, QPoint(kBreite - 27, 2));
+    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     connect(BitBtn4, &QToolButton::clicked, this, &TForm6::BitBtn4Click);
 
     ToolBar1 = new QFrame(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setGeometry(0, 68, kBreite, 26);
     SpeedButton1 = MakeFilmButton(ToolBar1, 0, QString(), QStringLiteral(":/pictures/mp_play.png"), QStringLiteral("Play"));
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton2 = MakeFilmButton(ToolBar1, 1, QString(), QStringLiteral(":/pictures/mp_stop.png"), QStringLiteral("Stop"));
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     ToolButton2 = MakeFilmButton(ToolBar1, 2, QStringLiteral("<"), QString(), QStringLiteral("Bild zurück"));
+    ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
     ToolButton1 = MakeFilmButton(ToolBar1, 3, QStringLiteral("|<"), QString(), QStringLiteral("Anfang"));
+    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
     ToolButton3 = MakeFilmButton(ToolBar1, 4, QStringLiteral(">"), QString(), QStringLiteral("Bild vor"));
+    ToolButton3->setObjectName(QStringLiteral("ToolButton3"));
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm6::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm6::SpeedButton2Click);
     connect(ToolButton1, &QToolButton::clicked, this, &TForm6::ToolButton1Click);
@@ -109,38 +120,52 @@ TForm6::TForm6(motra::Messung& messung, QWidget* parent)
     connect(ToolButton3, &QToolButton::clicked, this, &TForm6::ToolButton3Click);
 
     kalibrierenBtn = new QPushButton(QStringLiteral("Kalibrieren"), this);
+    kalibrierenBtn->setObjectName(QStringLiteral("kalibrierenBtn"));
     kalibrierenBtn->setGeometry(4, 104, kBreite - 8, 25);
     kalibrierenBtn->setToolTip(QString::fromUtf8(core::kEichHinweis));
     connect(kalibrierenBtn, &QPushButton::clicked, this, &TForm6::kalibrierenBtnClick);
     NullpunktBtn = new QPushButton(QStringLiteral(" Nullpunkt"), this);
+    NullpunktBtn->setObjectName(QStringLiteral("NullpunktBtn"));
     NullpunktBtn->setGeometry(4, 128, kBreite - 8, 25);
     NullpunktBtn->setToolTip(QStringLiteral("Koordinatennullpunkt verschieben"));
     connect(NullpunktBtn, &QPushButton::clicked, this, &TForm6::NullpunktBtnClick);
     DiagrammBtn = new QPushButton(QStringLiteral(" Auswertung"), this);
+    DiagrammBtn->setObjectName(QStringLiteral("DiagrammBtn"));
     DiagrammBtn->setGeometry(4, 160, kBreite - 8, 33);
     DiagrammBtn->setToolTip(QStringLiteral("Diagrammauswertung"));
     connect(DiagrammBtn, &QPushButton::clicked, this, &TForm6::DiagrammBtnClick);
 
     Image4 = MakeImage(this, QRect(60, 200, 20, 17), Pfeil(true), QStringLiteral("Erweitern"));
+    Image4->setObjectName(QStringLiteral("Image4"));
     Image5 = MakeImage(this, QRect(60, 200, 20, 17), Pfeil(false), QStringLiteral("Verkleinern"));
+    Image5->setObjectName(QStringLiteral("Image5"));
     Image4->setCursor(Qt::PointingHandCursor);
     Image5->setCursor(Qt::PointingHandCursor);
     Image5->hide();
 
     Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 224, kBreite, 74);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Label1 = MakeLabel(Panel1, QStringLiteral("Mauseigerform:"), QPoint(6, 4));
+    Label1->setObjectName(QStringLiteral("Label1"));
     // The pictures of the overlay's pointer shapes 1 to 3 (cursor pictures 5, 6, 7).
     Image1 = MakeImage(Panel1, QRect(6, 26, 40, 40), QPixmap(QStringLiteral(":/cursors/cursor5.png")), QString());
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image2 = MakeImage(Panel1, QRect(50, 26, 40, 40), QPixmap(QStringLiteral(":/cursors/cursor6.png")), QString());
+    Image2->setObjectName(QStringLiteral("Image2"));
     Image3 = MakeImage(Panel1, QRect(94, 26, 40, 40), QPixmap(QStringLiteral(":/cursors/cursor7.png")), QString());
+    Image3->setObjectName(QStringLiteral("Image3"));
     for (QLabel* l : {Image1, Image2, Image3, Image4, Image5}) l->installEventFilter(this);
 
     Label4 = MakeLabel(this, QStringLiteral("Rechte Maustaste:"), QPoint(6, 312));
+    Label4->setObjectName(QStringLiteral("Label4"));
     Label5 = MakeLabel(this, QStringLiteral("1 Bild vor"), QPoint(16, 330));
+    Label5->setObjectName(QStringLiteral("Label5"));
     Label6 = MakeLabel(this, QStringLiteral("Linke Maustaste:"), QPoint(6, 352));
+    Label6->setObjectName(QStringLiteral("Label6"));
     Label7 = MakeLabel(this, QStringLiteral("Position erfassen"), QPoint(16, 370));
+    Label7->setObjectName(QStringLiteral("Label7"));
     for (QLabel* l : {Label4, Label6}) {
         QFont f = l->font();
         f.setBold(true);

@@ -22,6 +22,29 @@ class TForm6 : public QWidget {
 public:
     // Calibrates and hands on `messung`, which outlives the panel.
     explicit TForm6(motra::Messung& messung, QWidget* parent = nullptr);
+
+    // --- what the overlay and the main window use of the panel
+    // Colours the top panel green while a point is recorded, then back.
+    void Aufleuchten(bool an);
+    // The calibration step: what a click on the overlay other than with the right
+    // button means (Keiner: it records a point).
+    motra::core::Eichschritt Eichschritt = motra::core::Eichschritt::Keiner;
+    QLabel* Label3 = nullptr;  // the frame shown
+    QLabel* Label8 = nullptr;  // the pointer's x
+    QLabel* Label9 = nullptr;  // the pointer's y
+    QPushButton* kalibrierenBtn = nullptr;
+
+signals:
+    // " Auswertung" passed its checks: the evaluation window is to open on the
+    // measurement and hand back to this panel when it closes.
+    void Auswertunggewuenscht();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void FormCreate();
     void FormClose();  // ends manual measurement; the panel always closes
     void FormKeyDown();
@@ -46,21 +69,12 @@ public:
     void Image5Click();  // collapses
     void BitBtn4Click();
 
-    // Colours the top panel green while a point is recorded, then back.
-    void Aufleuchten(bool an);
     // The panel's height (the client height; the width stays 140).
     void SetHoehe(int h);
     int Hoehe() const { return height(); }
 
-    // The calibration step (kalibrierenBtn's Tag): what a click on the overlay other
-    // than with the right button means (Keiner: it records a point).
-    motra::core::Eichschritt Eichschritt = motra::core::Eichschritt::Keiner;
-
     QFrame* Panel2 = nullptr;
     QLabel* Label2 = nullptr;  // "Bildnummer:"
-    QLabel* Label3 = nullptr;  // the frame shown
-    QLabel* Label8 = nullptr;  // the pointer's x
-    QLabel* Label9 = nullptr;  // the pointer's y
     QToolButton* BitBtn4 = nullptr;
     QFrame* ToolBar1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
@@ -68,7 +82,6 @@ public:
     QToolButton* ToolButton2 = nullptr;
     QToolButton* ToolButton1 = nullptr;
     QToolButton* ToolButton3 = nullptr;
-    QPushButton* kalibrierenBtn = nullptr;
     QPushButton* NullpunktBtn = nullptr;
     QPushButton* DiagrammBtn = nullptr;
     QLabel* Image4 = nullptr;
@@ -83,17 +96,6 @@ public:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
 
-signals:
-    // " Auswertung" passed its checks: the evaluation window is to open on the
-    // measurement and hand back to this panel when it closes.
-    void Auswertunggewuenscht();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void PositionZeigen();
     // Ends every pending pick (and a length being typed) without effect: the
     // panel is closing.

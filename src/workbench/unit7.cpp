@@ -29,7 +29,7 @@ TForm7::TForm7(motra::Messung& messung, QWidget* parent)
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Form7"));
     Display = new motra::VideoDisplay(this);
-    Display->setObjectName(QStringLiteral("Form7Display"));
+    Display->setObjectName(QStringLiteral("Display"));
     // The picture stands on black; clicks and moves reach the overlay itself.
     Display->Surface().SetBackground(Qt::black);
     Display->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -33,14 +33,6 @@ public:
     // Records into `messung`, which outlives the overlay.
     explicit TForm7(motra::Messung& messung, QWidget* parent = nullptr);
 
-    void FormCreate();
-    // Clicks and moves in overlay client coordinates.
-    void FormMouseDown(Qt::MouseButton Button, int X, int Y);
-    void FormMouseMove(int X, int Y);
-    void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
-    // Records the picture pixel (X, Y) as the object's position in the frame shown.
-    void zeileinsmemomanuell(int X, int Y);
-
     // Shows the overlay over the whole screen and places the film in it for a film
     // of the given size; returns where the picture is shown.
     QRect Zeigen(QSize filmGroesse);
@@ -57,6 +49,14 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
+    void FormCreate();
+    // Clicks and moves in overlay client coordinates.
+    void FormMouseDown(Qt::MouseButton Button, int X, int Y);
+    void FormMouseMove(int X, int Y);
+    void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    // Records the picture pixel (X, Y) as the object's position in the frame shown.
+    void zeileinsmemomanuell(int X, int Y);
+
     void Einpassen();
     motra::Messung& messung_;  // the measurement the windows share
     // Empties the panel's coordinates: the pointer is over no picture pixel.

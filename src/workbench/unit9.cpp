@@ -49,6 +49,7 @@ TForm9::TForm9(QWidget* parent)
     auto u8 = [](const char* s) { return QString::fromUtf8(s); };
 
     Label1 = MakeLine(this, u8(info.name) + QLatin1Char(' ') + u8(info.version) + QStringLiteral(" ohneLog"), 16, 32);
+    Label1->setObjectName(QStringLiteral("Label1"));
     QFont titel(QStringLiteral("Arial"));
     titel.setPixelSize(19);
     titel.setBold(true);
@@ -58,16 +59,21 @@ TForm9::TForm9(QWidget* parent)
     Label1->setPalette(navy);
 
     Label2 = MakeLine(this, u8(info.datum), 52, 20);
+    Label2->setObjectName(QStringLiteral("Label2"));
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
 
     Label3 = MakeLine(this, QStringLiteral("Neueste Versionen und weitere Infos unter:"), 90, 20);
+    Label3->setObjectName(QStringLiteral("Label3"));
     Label4 = MakeLine(this, u8(info.downloadSeite), 110, 20);
+    Label4->setObjectName(QStringLiteral("Label4"));
     Underlined(Label4);
 
     Label5 = MakeLine(this, u8(info.autoren), 148, 36);
+    Label5->setObjectName(QStringLiteral("Label5"));
     Label7 = MakeLine(this, u8(info.arbeitsorte), 186, 36);
+    Label7->setObjectName(QStringLiteral("Label7"));
 
     auto makeLink = [this](const QString& address, int top) {
         auto* l = new TLinkLabel(address, this);
@@ -78,11 +84,14 @@ TForm9::TForm9(QWidget* parent)
         return l;
     };
     Label6 = makeLink(u8(info.link1), 232);
+    Label6->setObjectName(QStringLiteral("Label6"));
     Label9 = makeLink(u8(info.link2), 256);
+    Label9->setObjectName(QStringLiteral("Label9"));
     connect(Label6, &TLinkLabel::Click, this, &TForm9::Label6Click);
     connect(Label9, &TLinkLabel::Click, this, &TForm9::Label9Click);
 
     BitBtn1 = new QPushButton(QIcon(QStringLiteral(":/pictures/ok.png")), QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry((kBreite - 89) / 2, kHoehe - 33 - 14, 89, 33);
     BitBtn1->setFont(bold);
     BitBtn1->setAutoDefault(false);

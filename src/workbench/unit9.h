@@ -29,6 +29,11 @@ public:
     // Shows the box in the middle of the desktop, in front.
     void Zeigen();
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
     void BitBtn1Click();  // "OK"
     void Label6Click();   // first link
     void Label9Click();   // second link
@@ -42,8 +47,4 @@ public:
     TLinkLabel* Label6 = nullptr;
     TLinkLabel* Label9 = nullptr;
     QPushButton* BitBtn1 = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 };

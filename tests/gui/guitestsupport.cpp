@@ -1,5 +1,6 @@
 #include "guitestsupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QtTest>
 #include <cstdio>
@@ -54,7 +55,7 @@ QString MakeFilm(const QString& dir, const QString& name, fixtures::FixtureSpec 
 }
 
 int ShownStamp() {
-    const QImage& pic = Form3->Display->Surface().Picture();
+    const QImage& pic = Find<motra::VideoDisplay>(Form3, "Display")->Surface().Picture();
     const QImage img = pic.convertToFormat(QImage::Format_RGB32);
     return fixtures::ReadStampedFrameNumber(img.constBits(), int(img.bytesPerLine()), img.width(), img.height());
 }
@@ -78,10 +79,16 @@ QList<QWidget*> ShownWindows() {
     return shown;
 }
 
+void Trigger(QAction* item) {
+    QVERIFY2(item->isEnabled(), qPrintable(item->objectName() + QStringLiteral(" is disabled")));
+    item->trigger();
+}
+
 void LoadFilm(Workbench& wb, const QString& path) {
     wb.openAnswers << path;
-    if (!Form1->MenueFilmladen1->isEnabled()) qWarning("the menu item \"Film laden\" is disabled");
-    Form1->MenueFilmladen1->trigger();
+    QAction* item = Find<QAction>(Form1, "MenueFilmladen1");
+    if (!item->isEnabled()) qWarning("the menu item \"Film laden\" is disabled");
+    item->trigger();
 }
 
 }  // namespace motra::guitest

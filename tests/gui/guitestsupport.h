@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
+
+#include "findnamed.h"
 #include "fixtures/fixturefilm.h"
 #include "platform/messages.h"
 
@@ -42,6 +45,9 @@ int ShownStamp();
 
 // Loads a film through the main window's menu, as a user would.
 void LoadFilm(Workbench& wb, const QString& path);
+
+// Chooses a menu item as a user does; it must be enabled.
+void Trigger(QAction* item);
 
 // Gives the offscreen platform a screen of w x h pixels (its default is 800 x 800),
 // so that where the program places its windows can be checked against a desktop's

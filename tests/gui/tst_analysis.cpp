@@ -60,13 +60,14 @@ void TypeInto(QLineEdit* e, const QString& text) {
 }
 
 void TypeColour(int r, int g, int b) {
-    TypeInto(Form1->Edit1, QString::number(r));
-    TypeInto(Form1->Edit2, QString::number(g));
-    TypeInto(Form1->Edit3, QString::number(b));
+    TypeInto(Find<QLineEdit>(Form1, "Edit1"), QString::number(r));
+    TypeInto(Find<QLineEdit>(Form1, "Edit2"), QString::number(g));
+    TypeInto(Find<QLineEdit>(Form1, "Edit3"), QString::number(b));
 }
 
 QStringList Row(int r) {
-    return {Form1->tabelle1->Cell(0, r), Form1->tabelle1->Cell(1, r), Form1->tabelle1->Cell(2, r)};
+    const auto* t = Find<motra::TStringGrid>(Form1, "tabelle1");
+    return {t->Cell(0, r), t->Cell(1, r), t->Cell(2, r)};
 }
 
 // The row the table should hold for frame f with the object's centre at c.
@@ -77,12 +78,8 @@ QStringList Expected(int f, std::pair<int, int> c) {
 
 // Centre (px, py) read back from a row (pixels, origin bottom left).
 std::pair<int, int> CentreOf(int r) {
-    return {Form1->tabelle1->Cell(1, r).toInt(), kH - Form1->tabelle1->Cell(2, r).toInt()};
-}
-
-void Trigger(QAction* a) {
-    QVERIFY(a->isEnabled());
-    a->trigger();
+    const auto* t = Find<motra::TStringGrid>(Form1, "tabelle1");
+    return {t->Cell(1, r).toInt(), kH - t->Cell(2, r).toInt()};
 }
 
 uint32_t ResultPixel(int x, int y) { return Form4->Ergebnisbild.pixel(x, y) & 0xFFFFFFu; }
@@ -123,7 +120,8 @@ QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w-
 // "Abbrechen" and the found indicator are shown on the main window, and neither the
 // video nor the result window lies over them.
 bool RunControlsInView() {
-    for (const QWidget* w : std::initializer_list<const QWidget*>{Form1->AbbrechenBtn, Form1->Panel5}) {
+    for (const QWidget* w : std::initializer_list<const QWidget*>{Find<QPushButton>(Form1, "AbbrechenBtn"),
+                                                                  Find<QFrame>(Form1, "Panel5")}) {
         if (!w->isVisible()) return false;
         const QRect r = OnScreen(w);
         if (r.intersects(Form3->frameGeometry()) || r.intersects(Form4->frameGeometry())) return false;
@@ -150,7 +148,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint)
-            paints.push_back({Form1->MediaPlayer1->Position(), !Form3->Display->Surface().MarksRect().isEmpty(),
+            paints.push_back({Form1->MediaPlayer1->Position(),
+                              !Find<motra::VideoDisplay>(Form3, "Display")->Surface().MarksRect().isEmpty(),
                               Form4->Ergebnisbild.cacheKey()});
         return false;
     }
@@ -168,10 +167,10 @@ class TestAnalysis : public QObject {
 
     void Open(const QString& film) {
         LoadFilm(*wb, film);
-        QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
-        QVERIFY(Form1->Panel7->isVisible());
+        QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
+        QVERIFY(Find<QFrame>(Form1, "Panel7")->isVisible());
     }
-    void RunFilm() { QTest::mouseClick(Form1->FilmAnalyseBtn, Qt::LeftButton); }
+    void RunFilm() { QTest::mouseClick(Find<QPushButton>(Form1, "FilmAnalyseBtn"), Qt::LeftButton); }
 
 private slots:
     void initTestCase() {
@@ -208,61 +207,66 @@ private slots:
         motra::SetProgramClosing(false);
         Abbruch = false;
         Form1->FarbeGewaehlt = false;
-        Form1->RadioGroup2Vorherbest->setChecked(true);
-        Form1->CheckBox10->setChecked(false);
-        Form1->CheckBox10Click();
-        Form1->CheckBox11->setChecked(false);
-        Form1->FarbToleranz->setValue(40);
-        Form1->SpinEdit2->setValue(60);
-        Form1->SpinEdit3->setValue(16);
-        Form1->Zweit_Toleranz->setValue(60);
-        Form1->ScrollBarBremse->setValue(0);
-        if (!Form1->MenueAnzeigegefundenePixel->isChecked()) Form1->MenueAnzeigegefundenePixelClick();
-        if (Form1->MenueHintergrund->isChecked()) Form1->MenueHintergrundClick();
-        if (Form1->MenueSuchgeschwindigkeit->isChecked()) Form1->MenueSuchgeschwindigkeitClick();
-        if (Form1->MenueStarteinstellungen->isChecked()) Form1->MenueProfieinstellungenClick();
+        Find<QRadioButton>(Form1, "RadioGroup2Vorherbest")->setChecked(true);
+        // A click unticks the second search and sets its fields and menu items to match.
+        auto* zweitsuche = Find<QCheckBox>(Form1, "CheckBox10");
+        zweitsuche->setChecked(true);
+        QTest::mouseClick(zweitsuche, Qt::LeftButton);
+        Find<QCheckBox>(Form1, "CheckBox11")->setChecked(false);
+        Find<QSpinBox>(Form1, "FarbToleranz")->setValue(40);
+        Find<QSpinBox>(Form1, "SpinEdit2")->setValue(60);
+        Find<QSpinBox>(Form1, "SpinEdit3")->setValue(16);
+        Find<QSpinBox>(Form1, "Zweit_Toleranz")->setValue(60);
+        Find<QScrollBar>(Form1, "ScrollBarBremse")->setValue(0);
+        if (auto* a = Find<QAction>(Form1, "MenueAnzeigegefundenePixel"); !a->isChecked()) Trigger(a);
+        if (auto* a = Find<QAction>(Form1, "MenueHintergrund"); a->isChecked()) Trigger(a);
+        if (auto* a = Find<QAction>(Form1, "MenueSuchgeschwindigkeit"); a->isChecked()) Trigger(a);
+        if (Find<QAction>(Form1, "MenueStarteinstellungen")->isChecked())
+            Trigger(Find<QAction>(Form1, "MenueProfieinstellungen"));
         Form1->Suchbereich = {0, 0, Messung1->Videobreite, Messung1->Videohoehe};
     }
 
     // --- the object colour
 
     void filmAnalysisRefusesWithoutColour() {
+        auto* tabelle1 = Find<motra::TStringGrid>(Form1, "tabelle1");
         Open(lossless);
-        Form1->tabelle1->SetRowCount(3);
-        Form1->tabelle1->SetCell(1, 1, QStringLiteral("keep"));
+        tabelle1->SetRowCount(3);
+        tabelle1->SetCell(1, 1, QStringLiteral("keep"));
         RunFilm();
         QCOMPARE(wb->messages, QStringList{QStringLiteral("Sie haben noch keine Farbe1 gewählt. Bitte klicken Sie auf "
                                                           "dem Videofenster auf das zu verfolgende Objekt.")});
-        QCOMPARE(Form1->tabelle1->Cell(1, 1), QStringLiteral("keep"));
+        QCOMPARE(tabelle1->Cell(1, 1), QStringLiteral("keep"));
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(!Form1->AbbrechenBtn->isVisible());
+        QVERIFY(!Find<QPushButton>(Form1, "AbbrechenBtn")->isVisible());
     }
 
     void typedValuesFollowTheKeyRules() {
-        TypeInto(Form1->Edit1, QStringLiteral("25"));
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("25"));
+        auto* edit1 = Find<QLineEdit>(Form1, "Edit1");
+        TypeInto(edit1, QStringLiteral("25"));
+        QCOMPARE(edit1->text(), QStringLiteral("25"));
         QVERIFY(Form1->FarbeGewaehlt);
         motra::ClearSoundLog();
         // A "6" behind "25": one beep, the field shows 25 again, nothing else changes.
         const uint32_t before = Form1->Suchfarbe1;
-        Form1->Edit1->end(false);
-        QTest::keyClick(Form1->Edit1, Qt::Key_6);
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("25"));
+        edit1->end(false);
+        QTest::keyClick(edit1, Qt::Key_6);
+        QCOMPARE(edit1->text(), QStringLiteral("25"));
         QCOMPARE(motra::SoundLog(), QStringList{QStringLiteral("beep0")});
         QCOMPARE(Form1->Suchfarbe1, before);
         // Keys the filter drops make no sound and change nothing.
         motra::ClearSoundLog();
-        for (Qt::Key k : {Qt::Key_Minus, Qt::Key_Period, Qt::Key_A, Qt::Key_Comma}) QTest::keyClick(Form1->Edit1, k);
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("25"));
+        for (Qt::Key k : {Qt::Key_Minus, Qt::Key_Period, Qt::Key_A, Qt::Key_Comma}) QTest::keyClick(edit1, k);
+        QCOMPARE(edit1->text(), QStringLiteral("25"));
         QVERIFY(motra::SoundLog().isEmpty());
         // Deleting every digit: the channel is 0 and the field shows "0" at once.
-        QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
-        QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("0"));
+        QTest::keyClick(edit1, Qt::Key_Backspace);
+        QTest::keyClick(edit1, Qt::Key_Backspace);
+        QCOMPARE(edit1->text(), QStringLiteral("0"));
         QCOMPARE(core::FarbeAus(Form1->Suchfarbe1).rot, 0);
         // Leading zeros vanish; the typed colour becomes the picked one.
-        TypeInto(Form1->Edit2, QStringLiteral("007"));
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("7"));
+        TypeInto(Find<QLineEdit>(Form1, "Edit2"), QStringLiteral("007"));
+        QCOMPARE(Find<QLineEdit>(Form1, "Edit2")->text(), QStringLiteral("7"));
         QCOMPARE(Form1->Klickfarbe1, Form1->Suchfarbe1);
     }
 
@@ -270,14 +274,14 @@ private slots:
         TypeColour(100, 100, 100);
         Form1->FarbeGewaehlt = false;
         Form1->Klickfarbe1 = 0;
-        QTest::keyClick(Form1->Edit1, Qt::Key_Left);
+        QTest::keyClick(Find<QLineEdit>(Form1, "Edit1"), Qt::Key_Left);
         QVERIFY(Form1->FarbeGewaehlt);
         QCOMPARE(core::FarbeAus(Form1->Klickfarbe1), (core::Farbe{100, 100, 100}));
     }
 
     void swatchAndBarsShowTheColour() {
         TypeColour(255, 0, 100);
-        const QImage& c = Form1->Image4->Canvas();
+        const QImage& c = Find<TCanvasImage>(Form1, "Image4")->Canvas();
         // Swatch inside its frame, frame black.
         QCOMPARE(c.pixelColor(12, 40), QColor(255, 0, 100));
         QCOMPARE(c.pixelColor(7, 40), QColor(Qt::black));
@@ -289,25 +293,27 @@ private slots:
     }
 
     void layoutsSwitchAndNeverChooseAColour() {
-        QAction* start = Form1->MenueStarteinstellungen;
-        QAction* profi = Form1->MenueProfieinstellungen;
-        Form1->MenueAnalyse->setEnabled(true);
+        QAction* start = Find<QAction>(Form1, "MenueStarteinstellungen");
+        QAction* profi = Find<QAction>(Form1, "MenueProfieinstellungen");
+        Find<QMenu>(Form1, "MenueAnalyse")->setEnabled(true);
         Trigger(start);
         QVERIFY(start->isChecked() && !profi->isChecked());
-        QCOMPARE(Form1->Panel10->y(), 433);
-        QCOMPARE(Form1->Objektfarbe->height(), 75);
-        QCOMPARE(Form1->CheckBox11->y(), 56);
-        QVERIFY(Form1->Image4->isHidden() && !Form1->Image5->isHidden() && Form1->Edit1->isHidden());
+        QCOMPARE(Find<QFrame>(Form1, "Panel10")->y(), 433);
+        QCOMPARE(Find<QGroupBox>(Form1, "Objektfarbe")->height(), 75);
+        QCOMPARE(Find<QCheckBox>(Form1, "CheckBox11")->y(), 56);
+        QVERIFY(Find<TCanvasImage>(Form1, "Image4")->isHidden() && !Find<TCanvasImage>(Form1, "Image5")->isHidden() &&
+                Find<QLineEdit>(Form1, "Edit1")->isHidden());
         QVERIFY(!Form1->FarbeGewaehlt);
         // Choosing the active layout again changes nothing.
         Trigger(start);
         QVERIFY(start->isChecked() && !profi->isChecked());
         Trigger(profi);
         QVERIFY(!start->isChecked() && profi->isChecked());
-        QCOMPARE(Form1->Panel10->y(), 505);
-        QCOMPARE(Form1->Objektfarbe->height(), 153);
-        QCOMPARE(Form1->CheckBox11->y(), 136);
-        QVERIFY(!Form1->Image4->isHidden() && Form1->Image5->isHidden() && !Form1->Edit3->isHidden());
+        QCOMPARE(Find<QFrame>(Form1, "Panel10")->y(), 505);
+        QCOMPARE(Find<QGroupBox>(Form1, "Objektfarbe")->height(), 153);
+        QCOMPARE(Find<QCheckBox>(Form1, "CheckBox11")->y(), 136);
+        QVERIFY(!Find<TCanvasImage>(Form1, "Image4")->isHidden() && Find<TCanvasImage>(Form1, "Image5")->isHidden() &&
+                !Find<QLineEdit>(Form1, "Edit3")->isHidden());
         QVERIFY(!Form1->FarbeGewaehlt);
     }
 
@@ -315,16 +321,17 @@ private slots:
         Open(lossless);
         QVERIFY(Form1->MediaPlayer1->SetPosition(3));
         // A white mark drawn on the video window is not what a pick reads.
-        Form3->Display->Surface().SetPixel(Path(3).first, Path(3).second, 0xFFFFFF);
-        Klickpunkt = QPoint(Path(3).first, Path(3).second);
-        Form1->clickfarbe();
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("220"));
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("30"));
-        QCOMPARE(Form1->Edit3->text(), QStringLiteral("30"));
+        auto* display = Find<motra::VideoDisplay>(Form3, "Display");
+        display->Surface().SetPixel(Path(3).first, Path(3).second, 0xFFFFFF);
+        QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(Path(3).first, Path(3).second));
+        QCOMPARE(Klickpunkt, QPoint(Path(3).first, Path(3).second));
+        QCOMPARE(Find<QLineEdit>(Form1, "Edit1")->text(), QStringLiteral("220"));
+        QCOMPARE(Find<QLineEdit>(Form1, "Edit2")->text(), QStringLiteral("30"));
+        QCOMPARE(Find<QLineEdit>(Form1, "Edit3")->text(), QStringLiteral("30"));
         QCOMPARE(Form1->Klickfarbe1, core::Farbwert({220, 30, 30}));
         QVERIFY(Form1->FarbeGewaehlt);
         QVERIFY(!Form1->KontextOffen);
-        // A point outside the picture reads white.
+        // A point outside the picture reads white (no click on the window gives one).
         Klickpunkt = QPoint(-5, 10);
         Form1->clickfarbe();
         QCOMPARE(Form1->Klickfarbe1, core::Farbwert({255, 255, 255}));
@@ -337,8 +344,8 @@ private slots:
         QVERIFY(Form1->MediaPlayer1->SetPosition(4));
         Form1->Timer1Timer();
         TypeColour(220, 30, 30);
-        Trigger(Form1->MenueAnzeigeMittelpunktKreuz);
-        QTest::mouseClick(Form1->AnalyseBtn, Qt::LeftButton);
+        Trigger(Find<QAction>(Form1, "MenueAnzeigeMittelpunktKreuz"));
+        QTest::mouseClick(Find<QPushButton>(Form1, "AnalyseBtn"), Qt::LeftButton);
         const auto [cx, cy] = Path(4);
         QVERIFY(Form4->isVisible());
         QCOMPARE(Form4->pos(), QPoint(381, 50));
@@ -346,7 +353,8 @@ private slots:
         for (int d = -2; d <= 2; ++d) {
             QCOMPARE(ResultPixel(cx + d, cy), 0u);
             QCOMPARE(ResultPixel(cx, cy + d), 0u);
-            QCOMPARE(QColor(Form3->Display->Surface().Marks().pixel(cx + d, cy)), QColor(Qt::white));
+            QCOMPARE(QColor(Find<motra::VideoDisplay>(Form3, "Display")->Surface().Marks().pixel(cx + d, cy)),
+                     QColor(Qt::white));
         }
         QCOMPARE(ResultPixel(cx + 3, cy), 0xFFFFFFu);
         QCOMPARE(ResultPixel(cx + 1, cy + 1), 0xFFFFFFu);
@@ -361,19 +369,19 @@ private slots:
     void stillFrameAnalysisShowsFoundPixelsInTheirColour() {
         Open(lossless);
         TypeColour(220, 30, 30);
-        QTest::mouseClick(Form1->AnalyseBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "AnalyseBtn"), Qt::LeftButton);
         const auto [cx, cy] = Path(0);
         QCOMPARE(ResultPixel(cx, cy), 0xDC1E1Eu);
         QCOMPARE(ResultPixel(cx + 10, cy), 0xDC1E1Eu);
         QCOMPARE(ResultPixel(cx + 11, cy), 0xFFFFFFu);
         QCOMPARE(ResultPixel(20, 200), 0xFFFFFFu);
         // Nothing matching: no mark at all.
-        Trigger(Form1->MenueAnzeigeMittelpunktKreuz);
+        Trigger(Find<QAction>(Form1, "MenueAnzeigeMittelpunktKreuz"));
         TypeColour(0, 255, 0);
-        QTest::mouseClick(Form1->AnalyseBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "AnalyseBtn"), Qt::LeftButton);
         QCOMPARE(Form4->Ergebnisbild.convertToFormat(QImage::Format_RGB32).pixel(kW / 2, kH / 2) & 0xFFFFFFu,
                  0xFFFFFFu);
-        QVERIFY(Form3->Display->Surface().Marks().pixel(kW / 2, kH / 2) >> 24 == 0);
+        QVERIFY(Find<motra::VideoDisplay>(Form3, "Display")->Surface().Marks().pixel(kW / 2, kH / 2) >> 24 == 0);
     }
 
     // --- film analysis
@@ -391,22 +399,23 @@ private slots:
         QFETCH(bool, zweitsuche);
         Open(lossless);
         TypeColour(220, 30, 30);
-        (einfach ? Form1->RadioGroup2Einfach : Form1->RadioGroup2Vorherbest)->click();
-        if (zweitsuche) QTest::mouseClick(Form1->CheckBox10, Qt::LeftButton);
-        QCOMPARE(Form1->CheckBox10->isChecked(), zweitsuche);
+        (einfach ? Find<QRadioButton>(Form1, "RadioGroup2Einfach") : Find<QRadioButton>(Form1, "RadioGroup2Vorherbest"))
+            ->click();
+        if (zweitsuche) QTest::mouseClick(Find<QCheckBox>(Form1, "CheckBox10"), Qt::LeftButton);
+        QCOMPARE(Find<QCheckBox>(Form1, "CheckBox10")->isChecked(), zweitsuche);
         const int length = Form1->MediaPlayer1->Length();
         QCOMPARE(length, kFrames);
         RunFilm();
         // The end position itself is not analysed, and the lowered end frame stays.
-        QCOMPARE(Form1->ScrollBar3->value(), length - 1);
-        QCOMPARE(Form1->tabelle1->RowCount(), kFrames + 1);
+        QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar3")->value(), length - 1);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), kFrames + 1);
         QCOMPARE(Row(0), (QStringList{"Zeit /s", "X1 /Pixel", "Y1 /Pixel"}));
         for (int f = 0; f < kFrames; ++f) QCOMPARE(Row(f + 1), Expected(f, Path(f)));
         QVERIFY(!Form1->KontextOffen);
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(!Form1->AbbrechenBtn->isVisible());
-        QVERIFY(!Form1->Panel5->isVisible());
-        QVERIFY(Form1->FilmAnalyseBtn->isEnabled());
+        QVERIFY(!Find<QPushButton>(Form1, "AbbrechenBtn")->isVisible());
+        QVERIFY(!Find<QFrame>(Form1, "Panel5")->isVisible());
+        QVERIFY(Find<QPushButton>(Form1, "FilmAnalyseBtn")->isEnabled());
         // The result picture holds the track: found pixels red (black where the
         // second search found them again, in its disc of radius 8).
         QCOMPARE(ResultPixel(Path(0).first, Path(0).second), zweitsuche ? 0x000000u : 0xFF0000u);
@@ -416,25 +425,26 @@ private slots:
     }
 
     void hiddenFramesGiveEmptyRows() {
+        auto* panel5 = Find<QFrame>(Form1, "Panel5");
         Open(hidden);
         TypeColour(220, 30, 30);
-        Form1->RadioGroup2Einfach->click();
+        Find<QRadioButton>(Form1, "RadioGroup2Einfach")->click();
         // The indicator's caption of a frame without the object shows whole, inside it.
         QString caption;
         bool whole = false;
         auto c = connect(Form1->MediaPlayer1, &motra::MediaPlayer::PositionChanged, this, [&](int p) {
             if (p != 6) return;
-            const QLabel* l = Form1->Panel5Caption;
+            const QLabel* l = Find<QLabel>(Form1, "Panel5Caption");
             caption = l->text();
             whole = l->fontMetrics().horizontalAdvance(caption) <= l->contentsRect().width() &&
-                    Form1->Panel5->contentsRect().contains(l->geometry()) &&
-                    Form1->Panel5->parentWidget()->rect().contains(Form1->Panel5->geometry());
+                    panel5->contentsRect().contains(l->geometry()) &&
+                    panel5->parentWidget()->rect().contains(panel5->geometry());
         });
         RunFilm();
         disconnect(c);
         QCOMPARE(caption, QStringLiteral("nicht erkannt"));
         QVERIFY(whole);
-        QCOMPARE(Form1->tabelle1->RowCount(), kFrames + 1);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), kFrames + 1);
         for (int f = 0; f < kFrames; ++f) {
             if (f == 5 || f == 6)
                 QCOMPARE(Row(f + 1), (QStringList{"", "", ""}));
@@ -453,33 +463,34 @@ private slots:
         QFETCH(bool, einfach);
         Open(drifting);
         TypeColour(220, 30, 30);
-        (einfach ? Form1->RadioGroup2Einfach : Form1->RadioGroup2Vorherbest)->click();
+        (einfach ? Find<QRadioButton>(Form1, "RadioGroup2Einfach") : Find<QRadioButton>(Form1, "RadioGroup2Vorherbest"))
+            ->click();
         RunFilm();
         // 220 - 6f stays within the tolerance 40 up to f = 6.
         for (int f = 0; f < 30; ++f) {
             const bool expectFound = f <= 6;
             QCOMPARE(!Row(f + 1).at(1).isEmpty(), expectFound);
         }
-        QTest::mouseClick(Form1->CheckBox11, Qt::LeftButton);
+        QTest::mouseClick(Find<QCheckBox>(Form1, "CheckBox11"), Qt::LeftButton);
         RunFilm();
         for (int f = 0; f < 30; ++f) QCOMPARE(Row(f + 1), Expected(f, Path(f)));
         // The fields show the colour followed last; the picked colour is untouched.
-        QCOMPARE(Form1->Edit1->text(), QString::number(220 - 6 * 29));
+        QCOMPARE(Find<QLineEdit>(Form1, "Edit1")->text(), QString::number(220 - 6 * 29));
         QCOMPARE(Form1->Klickfarbe1, core::Farbwert({220, 30, 30}));
     }
 
     void mjpegFollowsTheLosslessPath() {
         Open(mjpeg);
         TypeColour(220, 30, 30);
-        Form1->RadioGroup2Einfach->click();
+        Find<QRadioButton>(Form1, "RadioGroup2Einfach")->click();
         RunFilm();
         for (int f = 0; f < kFrames; ++f) {
             const auto [x, y] = CentreOf(f + 1);
             QVERIFY2(std::abs(x - Path(f).first) <= 1 && std::abs(y - Path(f).second) <= 1,
                      qPrintable(QStringLiteral("frame %1: %2,%3").arg(f).arg(x).arg(y)));
         }
-        Form1->RadioGroup2Vorherbest->click();
-        QTest::mouseClick(Form1->CheckBox10, Qt::LeftButton);
+        Find<QRadioButton>(Form1, "RadioGroup2Vorherbest")->click();
+        QTest::mouseClick(Find<QCheckBox>(Form1, "CheckBox10"), Qt::LeftButton);
         RunFilm();
         for (int f = 0; f < kFrames; ++f) {
             const auto [x, y] = CentreOf(f + 1);
@@ -502,20 +513,21 @@ private slots:
         QFETCH(int, rows);
         Open(lossless);
         TypeColour(220, 30, 30);
-        (einfach ? Form1->RadioGroup2Einfach : Form1->RadioGroup2Vorherbest)->click();
+        (einfach ? Find<QRadioButton>(Form1, "RadioGroup2Einfach") : Find<QRadioButton>(Form1, "RadioGroup2Vorherbest"))
+            ->click();
         auto c = connect(Form1->MediaPlayer1, &motra::MediaPlayer::PositionChanged, this, [at](int p) {
             if (p == at)
                 QCoreApplication::postEvent(Form4, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
         });
         RunFilm();
         disconnect(c);
-        QCOMPARE(Form1->tabelle1->RowCount(), rows + 1);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), rows + 1);
         for (int f = 0; f < rows; ++f) QCOMPARE(Row(f + 1), Expected(f, Path(f)));
         QVERIFY(!Form1->KontextOffen);
-        QVERIFY(!Form1->AbbrechenBtn->isVisible());
+        QVERIFY(!Find<QPushButton>(Form1, "AbbrechenBtn")->isVisible());
         // A new run clears the request and runs to the end.
         RunFilm();
-        QCOMPARE(Form1->tabelle1->RowCount(), kFrames + 1);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), kFrames + 1);
     }
 
     void abortButtonAndVideoKeysRaiseTheRequest() {
@@ -523,7 +535,7 @@ private slots:
         QTest::keyClick(Form3, Qt::Key_X);
         QVERIFY(Abbruch);
         Abbruch = false;
-        Form1->AbbrechenBtnClick();
+        QTest::mouseClick(Find<QPushButton>(Form1, "AbbrechenBtn"), Qt::LeftButton);
         QVERIFY(Abbruch);
         // A key on the main window does not.
         Abbruch = false;
@@ -534,7 +546,7 @@ private slots:
     void closingTheMainWindowEndsTheRunAndReleasesOnce() {
         Open(lossless);
         TypeColour(220, 30, 30);
-        Form1->RadioGroup2Einfach->click();
+        Find<QRadioButton>(Form1, "RadioGroup2Einfach")->click();
         auto c = connect(Form1->MediaPlayer1, &motra::MediaPlayer::PositionChanged, this, [](int p) {
             if (p == 4)
                 QMetaObject::invokeMethod(
@@ -544,7 +556,7 @@ private slots:
         disconnect(c);
         QVERIFY(!Form1->KontextOffen);
         QCOMPARE(motra::SoundLog().count(QStringLiteral("beep1")), 1);
-        QCOMPARE(Form1->tabelle1->RowCount(), 6);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), 6);
         QVERIFY(!QApplication::overrideCursor());
         motra::SetProgramClosing(false);
         Form1->show();
@@ -553,7 +565,7 @@ private slots:
     void tallFilmIsAnalysedAtFullSize() {
         Open(big);
         TypeColour(220, 30, 30);
-        Form1->RadioGroup2Einfach->click();
+        Find<QRadioButton>(Form1, "RadioGroup2Einfach")->click();
         QSize during;
         int topDuring = 0;
         auto c = connect(Form1->MediaPlayer1, &motra::MediaPlayer::PositionChanged, this, [&](int) {
@@ -580,13 +592,14 @@ private slots:
         QTest::newRow("640x480") << vga << QSize(640, 480) << true;
     }
     void filmsLargerThanTheScreenStayOnIt() {
+        auto* tabelle1 = Find<motra::TStringGrid>(Form1, "tabelle1");
         QFETCH(QString, film);
         QFETCH(QSize, size);
         QFETCH(bool, fits);
         Open(film);
         TypeColour(220, 30, 30);
-        Form1->RadioGroup2Einfach->click();
-        Trigger(Form1->MenueAnzeigeMittelpunktKreuz);
+        Find<QRadioButton>(Form1, "RadioGroup2Einfach")->click();
+        Trigger(Find<QAction>(Form1, "MenueAnzeigeMittelpunktKreuz"));
         QStringList off;
         QSize video, result;
         int videoTop = 0;
@@ -603,8 +616,8 @@ private slots:
         QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
         QVERIFY2(OffScreen().isEmpty(), qPrintable(OffScreen().join(" | ")));
         QVERIFY(controls);
-        QVERIFY(!Form1->AbbrechenBtn->isVisible() && !Form1->Panel5->isVisible());
-        QCOMPARE(Form1->AbbrechenBtn->parentWidget(), Form1->Panel7);
+        QVERIFY(!Find<QPushButton>(Form1, "AbbrechenBtn")->isVisible() && !Find<QFrame>(Form1, "Panel5")->isVisible());
+        QCOMPARE(Find<QPushButton>(Form1, "AbbrechenBtn")->parentWidget(), Find<QFrame>(Form1, "Panel7"));
         QCOMPARE(videoTop, 20);
         QCOMPARE(video, result);
         if (fits) {
@@ -615,20 +628,20 @@ private slots:
             QVERIFY2(std::abs(video.width() * size.height() - video.height() * size.width()) <= size.width(),
                      qPrintable(QStringLiteral("%1x%2").arg(video.width()).arg(video.height())));
             // After the run the result window leaves "Auswertung" free.
-            QVERIFY(!Form4->frameGeometry().intersects(OnScreen(Form1->DiagrammBtn)));
+            QVERIFY(!Form4->frameGeometry().intersects(OnScreen(Find<QPushButton>(Form1, "DiagrammBtn"))));
         }
         QCOMPARE(Form3->size(), QSize(384, 288));
         QCOMPARE(Form3->y(), 50);
         // The rows are the disc's true places, in film pixels.
         QCOMPARE(Form4->Ergebnisbild.size(), size);
         const int frames = Form1->MediaPlayer1->Length();
-        QCOMPARE(Form1->tabelle1->RowCount(), frames + 1);
+        QCOMPARE(tabelle1->RowCount(), frames + 1);
         const QRect shown = Form4->Bildrechteck();
         const QImage onScreen = Form4->grab().toImage();
         for (int f = 0; f < frames; ++f) {
             const auto [x, y] = WidePath(size.width(), size.height(), f);
-            const int rx = Form1->tabelle1->Cell(1, f + 1).toInt();
-            const int ry = size.height() - Form1->tabelle1->Cell(2, f + 1).toInt();
+            const int rx = tabelle1->Cell(1, f + 1).toInt();
+            const int ry = size.height() - tabelle1->Cell(2, f + 1).toInt();
             QVERIFY2(std::abs(rx - x) <= 1 && std::abs(ry - y) <= 1,
                      qPrintable(QStringLiteral("frame %1: %2,%3 for %4,%5").arg(f).arg(rx).arg(ry).arg(x).arg(y)));
             // Each centre's cross shows on the result window, however small it shows the picture.
@@ -641,13 +654,13 @@ private slots:
     void slowedRunShowsEveryFrameWithItsMarks() {
         Open(six);
         TypeColour(220, 30, 30);
-        Form1->RadioGroup2Einfach->click();
-        Trigger(Form1->MenueAnzeigeMittelpunktKreuz);
-        Trigger(Form1->MenueSuchgeschwindigkeit);
+        Find<QRadioButton>(Form1, "RadioGroup2Einfach")->click();
+        Trigger(Find<QAction>(Form1, "MenueAnzeigeMittelpunktKreuz"));
+        Trigger(Find<QAction>(Form1, "MenueSuchgeschwindigkeit"));
         PaintLog result(Form4);
-        PaintLog video(Form3->Display);
+        PaintLog video(Find<motra::VideoDisplay>(Form3, "Display"));
         RunFilm();
-        Trigger(Form1->MenueSuchgeschwindigkeit);
+        Trigger(Find<QAction>(Form1, "MenueSuchgeschwindigkeit"));
         for (int f = 0; f < 6; ++f) {
             QVERIFY2(result.PaintedAt(f), qPrintable(QStringLiteral("result window not drawn for frame %1").arg(f)));
             QVERIFY2(video.PaintedAt(f), qPrintable(QStringLiteral("video window not drawn for frame %1").arg(f)));
@@ -670,7 +683,7 @@ private slots:
     void backgroundStartsTheResultPictureWithTheFrame() {
         Open(lossless);
         TypeColour(220, 30, 30);
-        Trigger(Form1->MenueHintergrund);
+        Trigger(Find<QAction>(Form1, "MenueHintergrund"));
         Form1->Kontextoeffnen();
         const uint32_t bg = Form1->Pixelfarbe(300, 200);
         Form1->Kontextschliessen();
@@ -680,13 +693,14 @@ private slots:
     }
 
     void searchDiscsAreDrawnWhenTicked() {
+        auto* menueSuchgebiete = Find<QMenu>(Form1, "MenueSuchgebiete");
         Open(lossless);
         TypeColour(220, 30, 30);
-        Trigger(Form1->MenueAnzeigeSuchgebieteAbweichung);
-        QVERIFY(Form1->MenueSuchgebiete->menuAction()->isChecked());
-        QTest::mouseClick(Form1->CheckBox10, Qt::LeftButton);
-        Form1->SpinEdit3->setValue(24);
-        Trigger(Form1->MenueAnzeigeSuchgebieteObjektg);
+        Trigger(Find<QAction>(Form1, "MenueAnzeigeSuchgebieteAbweichung"));
+        QVERIFY(menueSuchgebiete->menuAction()->isChecked());
+        QTest::mouseClick(Find<QCheckBox>(Form1, "CheckBox10"), Qt::LeftButton);
+        Find<QSpinBox>(Form1, "SpinEdit3")->setValue(24);
+        Trigger(Find<QAction>(Form1, "MenueAnzeigeSuchgebieteObjektg"));
         RunFilm();
         // Frame 10's predicted disc (radius 60) reaches 50 pixels above its centre,
         // where nothing else is drawn; the second search's disc (radius 12) shows aqua
@@ -697,34 +711,37 @@ private slots:
         QCOMPARE(ResultPixel(Path(19).first + 11, Path(19).second), 0x00FFFFu);
         QCOMPARE(ResultPixel(Path(19).first + 8, Path(19).second), 0x000000u);
         QCOMPARE(ResultPixel(Path(19).first + 2, Path(19).second), 0x808080u);
-        Trigger(Form1->MenueAnzeigeSuchgebieteAbweichung);
-        QVERIFY(Form1->MenueSuchgebiete->menuAction()->isChecked());
-        Trigger(Form1->MenueAnzeigeSuchgebieteObjektg);
-        QVERIFY(!Form1->MenueSuchgebiete->menuAction()->isChecked());
+        Trigger(Find<QAction>(Form1, "MenueAnzeigeSuchgebieteAbweichung"));
+        QVERIFY(menueSuchgebiete->menuAction()->isChecked());
+        Trigger(Find<QAction>(Form1, "MenueAnzeigeSuchgebieteObjektg"));
+        QVERIFY(!menueSuchgebiete->menuAction()->isChecked());
     }
 
     void settingsShowTheirFields() {
-        Form1->RadioGroup2Einfach->click();
-        QVERIFY(Form1->SpinEdit2->isHidden());
-        QVERIFY(!Form1->MenueAnzeigeSuchgebieteAbweichung->isEnabled());
-        QVERIFY(!Form1->MenueSuchgebiete->menuAction()->isEnabled());
-        QTest::mouseClick(Form1->CheckBox10, Qt::LeftButton);
-        QVERIFY(!Form1->Zweit_Toleranz->isHidden() && !Form1->SpinEdit3->isHidden());
-        QVERIFY(Form1->MenueSuchgebiete->menuAction()->isEnabled());
-        QVERIFY(Form1->MenueAnzeigeSuchgebieteObjektg->isEnabled());
-        QTest::mouseClick(Form1->CheckBox10, Qt::LeftButton);
-        QVERIFY(Form1->Zweit_Toleranz->isHidden());
-        QVERIFY(!Form1->MenueSuchgebiete->menuAction()->isEnabled());
-        Form1->RadioGroup2Vorherbest->click();
-        QVERIFY(!Form1->SpinEdit2->isHidden());
-        QVERIFY(Form1->MenueSuchgebiete->menuAction()->isEnabled());
+        auto* menueSuchgebiete = Find<QMenu>(Form1, "MenueSuchgebiete");
+        auto* menueSuchgeschwindigkeit = Find<QAction>(Form1, "MenueSuchgeschwindigkeit");
+        Find<QRadioButton>(Form1, "RadioGroup2Einfach")->click();
+        QVERIFY(Find<QSpinBox>(Form1, "SpinEdit2")->isHidden());
+        QVERIFY(!Find<QAction>(Form1, "MenueAnzeigeSuchgebieteAbweichung")->isEnabled());
+        QVERIFY(!menueSuchgebiete->menuAction()->isEnabled());
+        QTest::mouseClick(Find<QCheckBox>(Form1, "CheckBox10"), Qt::LeftButton);
+        QVERIFY(!Find<QSpinBox>(Form1, "Zweit_Toleranz")->isHidden() &&
+                !Find<QSpinBox>(Form1, "SpinEdit3")->isHidden());
+        QVERIFY(menueSuchgebiete->menuAction()->isEnabled());
+        QVERIFY(Find<QAction>(Form1, "MenueAnzeigeSuchgebieteObjektg")->isEnabled());
+        QTest::mouseClick(Find<QCheckBox>(Form1, "CheckBox10"), Qt::LeftButton);
+        QVERIFY(Find<QSpinBox>(Form1, "Zweit_Toleranz")->isHidden());
+        QVERIFY(!menueSuchgebiete->menuAction()->isEnabled());
+        Find<QRadioButton>(Form1, "RadioGroup2Vorherbest")->click();
+        QVERIFY(!Find<QSpinBox>(Form1, "SpinEdit2")->isHidden());
+        QVERIFY(menueSuchgebiete->menuAction()->isEnabled());
         // The slow-down menu sets the hidden bar to 600 and back.
-        Trigger(Form1->MenueSuchgeschwindigkeit);
-        QVERIFY(Form1->MenueSuchgeschwindigkeit->isChecked());
-        QCOMPARE(Form1->ScrollBarBremse->value(), 600);
-        Trigger(Form1->MenueSuchgeschwindigkeit);
-        QCOMPARE(Form1->ScrollBarBremse->value(), 0);
-        QVERIFY(!Form1->MenueSuchgeschwindigkeit->isChecked());
+        Trigger(menueSuchgeschwindigkeit);
+        QVERIFY(menueSuchgeschwindigkeit->isChecked());
+        QCOMPARE(Find<QScrollBar>(Form1, "ScrollBarBremse")->value(), 600);
+        Trigger(menueSuchgeschwindigkeit);
+        QCOMPARE(Find<QScrollBar>(Form1, "ScrollBarBremse")->value(), 0);
+        QVERIFY(!menueSuchgeschwindigkeit->isChecked());
     }
 };
 

@@ -86,7 +86,9 @@ private:
 };
 
 // (0, 0) would mean the widget's centre to QTest: never click there.
-void ClickVideo(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(Form3->Display, b, {}, p); }
+void ClickVideo(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mouseClick(Find<motra::VideoDisplay>(Form3, "Display"), b, {}, p);
+}
 
 // The program's windows that are shown and do not lie wholly inside the screen's
 // available area.
@@ -99,10 +101,11 @@ QStringList OffScreen() {
 }
 
 void TypeLength(const QString& text) {
-    Form5->Edit1->setFocus();
-    Form5->Edit1->selectAll();
-    QTest::keyClick(Form5->Edit1, Qt::Key_Backspace);
-    QTest::keyClicks(Form5->Edit1, text);
+    auto* edit1 = Find<QLineEdit>(Form5, "Edit1");
+    edit1->setFocus();
+    edit1->selectAll();
+    QTest::keyClick(edit1, Qt::Key_Backspace);
+    QTest::keyClicks(edit1, text);
 }
 
 bool CursorIsSlot(int slot) {
@@ -123,19 +126,21 @@ class TestCalibration : public QObject {
 
     void Automatic(const QString& film) {
         LoadFilm(*wb, film);
-        QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
-        QVERIFY(Form1->EichenBtn->isVisible());
+        QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
+        QVERIFY(Find<QPushButton>(Form1, "EichenBtn")->isVisible());
         messages.clear();
     }
     // Three measured rows in pixels: a filled one, an empty one, another filled one.
     void FillPixelRows() {
         Form1->Tabellenvorbereiten();
-        Form1->tabelle1->SetRowCount(4);
+        Find<motra::TStringGrid>(Form1, "tabelle1")->SetRowCount(4);
         const QStringList cells{"0", "150", "88", "", "", "", "0.08", "40", "240"};
-        for (int i = 0; i < cells.size(); ++i) Form1->tabelle1->SetCell(i % 3, 1 + i / 3, cells[i]);
+        for (int i = 0; i < cells.size(); ++i)
+            Find<motra::TStringGrid>(Form1, "tabelle1")->SetCell(i % 3, 1 + i / 3, cells[i]);
     }
     QStringList Row(int r) const {
-        return {Form1->tabelle1->Cell(0, r), Form1->tabelle1->Cell(1, r), Form1->tabelle1->Cell(2, r)};
+        auto* tabelle1 = Find<motra::TStringGrid>(Form1, "tabelle1");
+        return {tabelle1->Cell(0, r), tabelle1->Cell(1, r), tabelle1->Cell(2, r)};
     }
 
 private slots:
@@ -179,7 +184,7 @@ private slots:
     void wholeCalibrationByMouseAndKeys() {
         Automatic(film320);
         FillPixelRows();
-        Form5->Edit1->setText(QStringLiteral("0.8"));
+        Find<QLineEdit>(Form5, "Edit1")->setText(QStringLiteral("0.8"));
         Script s;
         bool clippedToVideo = false, clippedToEntry = false, firstCursor = false, secondCursor = false,
              originCursor = false, stayedOpen = false;
@@ -200,13 +205,13 @@ private slots:
             const QRect g = Form5->frameGeometry();
             clippedToEntry = motra::CursorClip::Rect() == g.adjusted(5, 20, -5, -5);
             TypeLength("0");
-            QTest::keyClick(Form5->Edit1, Qt::Key_Return);  // 0: the entry stays open
+            QTest::keyClick(Find<QLineEdit>(Form5, "Edit1"), Qt::Key_Return);  // 0: the entry stays open
         });
         s.Add([&] { return true; }, [&] {
             stayedOpen = Form5->isVisible();
             TypeLength("0,8");  // "," is shown as "."
-            QCOMPARE(Form5->Edit1->text(), QStringLiteral("0.8"));
-            QTest::keyClick(Form5->Edit1, Qt::Key_Return);
+            QCOMPARE(Find<QLineEdit>(Form5, "Edit1")->text(), QStringLiteral("0.8"));
+            QTest::keyClick(Find<QLineEdit>(Form5, "Edit1"), Qt::Key_Return);
         });
         s.Add([&] { return Form1->Eichschritt == core::Eichschritt::Nullpunkt; },
               [&] {
@@ -214,7 +219,7 @@ private slots:
                   ClickVideo({100, 200});
               });
         s.Start();
-        QTest::mouseClick(Form1->EichenBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "EichenBtn"), Qt::LeftButton);
         QVERIFY2(s.Finished() && !s.TimedOut(), qPrintable(QString::number(s.Reached())));
 
         QCOMPARE(messages, QStringList{QString::fromUtf8(core::kMsgEichungAnfang)});
@@ -240,7 +245,7 @@ private slots:
         QVERIFY(!motra::ScreenCursor());
         QCOMPARE(Form1->Eichschritt, core::Eichschritt::Keiner);
         QVERIFY(!Form1->EichungLaeuft);
-        QVERIFY(Form1->EichenBtn->isEnabled());
+        QVERIFY(Find<QPushButton>(Form1, "EichenBtn")->isEnabled());
         QCOMPARE(motra::LaufendeWarten(), 0);
 
         // A second calibration without an origin move rescales the metres.
@@ -248,13 +253,14 @@ private slots:
         Script again;
         again.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; }, [&] { ClickVideo({10, 10}); });
         again.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; }, [&] { ClickVideo({13, 14}); });
-        again.Add([&] { return Form5->isVisible(); }, [&] {
-            QCOMPARE(Form5->Edit1->text(), QStringLiteral("0.8"));  // the last text stays
-            TypeLength("1");
-            QTest::mouseClick(Form5->BitBtn1, Qt::LeftButton);
-        });
+        again.Add([&] { return Form5->isVisible(); },
+                  [&] {
+                      QCOMPARE(Find<QLineEdit>(Form5, "Edit1")->text(), QStringLiteral("0.8"));  // the last text stays
+                      TypeLength("1");
+                      QTest::mouseClick(Find<QPushButton>(Form5, "BitBtn1"), Qt::LeftButton);
+                  });
         again.Start();
-        QTest::mouseClick(Form1->EichenBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "EichenBtn"), Qt::LeftButton);
         QVERIFY(again.Finished() && !again.TimedOut());
         QCOMPARE(Messung1->Eichfaktor, 0.2);
         QCOMPARE(Messung1->Nullpunkt.x, 100);
@@ -278,10 +284,10 @@ private slots:
         s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; }, [&] { ClickVideo({30, 40}); });
         s.Add([&] { return Form5->isVisible(); }, [&] {
             TypeLength("1");
-            QTest::keyClick(Form5->Edit1, Qt::Key_Enter);
+            QTest::keyClick(Find<QLineEdit>(Form5, "Edit1"), Qt::Key_Enter);
         });
         s.Start();
-        QTest::mouseClick(Form1->EichenBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "EichenBtn"), Qt::LeftButton);
         QVERIFY(s.Finished() && !s.TimedOut());
         QCOMPARE(duringSize, QSize(640, 480));
         QCOMPARE(duringTop, 20);
@@ -293,7 +299,7 @@ private slots:
         QCOMPARE(Row(1), before);
         QCOMPARE(Form3->size(), QSize(384, 288));
         QCOMPARE(Form3->y(), 50);
-        QVERIFY(Form1->EichenBtn->isEnabled());
+        QVERIFY(Find<QPushButton>(Form1, "EichenBtn")->isEnabled());
         QVERIFY(!motra::CursorClip::Active());
         // A left click picks the colour again, and gives no calibration point.
         ClickVideo({24, 36});  // the disc at (40, 60) of the picture, shown reduced
@@ -311,7 +317,7 @@ private slots:
         auto check = [&] {
             off << OffScreen();
             during = Form3->size();
-            shown = Form3->Display->PictureRect();
+            shown = Find<motra::VideoDisplay>(Form3, "Display")->PictureRect();
         };
         Script s;
         s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; },
@@ -324,7 +330,7 @@ private slots:
               [&] {
                   check();
                   TypeLength("1");
-                  QTest::keyClick(Form5->Edit1, Qt::Key_Return);
+                  QTest::keyClick(Find<QLineEdit>(Form5, "Edit1"), Qt::Key_Return);
               });
         s.Add([&] { return Form1->Eichschritt == core::Eichschritt::Nullpunkt; },
               [&] {
@@ -332,7 +338,7 @@ private slots:
                   ClickVideo({50, 400});
               });
         s.Start();
-        QTest::mouseClick(Form1->EichenBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "EichenBtn"), Qt::LeftButton);
         QVERIFY2(s.Finished() && !s.TimedOut(), qPrintable(QString::number(s.Reached())));
         QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
         QVERIFY2(OffScreen().isEmpty(), qPrintable(OffScreen().join(" | ")));
@@ -359,11 +365,12 @@ private slots:
     }
 
     void clicksOnTheCentredPictureAreFilmPixels() {
+        auto* display = Find<motra::VideoDisplay>(Form3, "Display");
         Automatic(film720);
         // The 16:9 film keeps its aspect ratio in the 384 x 288 window, between two bars.
         QCOMPARE(Form3->size(), QSize(384, 288));
-        QCOMPARE(Form3->Display->PictureRect(), QRect(0, 36, 384, 216));
-        const QImage shown = Form3->Display->grab().toImage();
+        QCOMPARE(display->PictureRect(), QRect(0, 36, 384, 216));
+        const QImage shown = display->grab().toImage();
         QCOMPARE(shown.pixelColor(10, 20), TForm3::ButtonFace());
         QCOMPARE(shown.pixelColor(10, 270), TForm3::ButtonFace());
         // The disc (radius 20 at (640, 360)) is as wide as it is high on screen.
@@ -386,10 +393,10 @@ private slots:
         // A search rectangle dragged on the picture is asked and kept in film pixels.
         answer = [](const QString&) { return true; };
         motra::ClearSoundLog();
-        QTest::mouseClick(Form1->suchbereicheinschraenken, Qt::LeftButton);
-        QTest::mousePress(Form3->Display, Qt::LeftButton, {}, QPoint(96, 72));
-        QTest::mouseMove(Form3->Display, QPoint(288, 216));
-        QTest::mouseRelease(Form3->Display, Qt::LeftButton, {}, QPoint(288, 216));
+        QTest::mouseClick(Find<QPushButton>(Form1, "suchbereicheinschraenken"), Qt::LeftButton);
+        QTest::mousePress(display, Qt::LeftButton, {}, QPoint(96, 72));
+        QTest::mouseMove(display, QPoint(288, 216));
+        QTest::mouseRelease(display, Qt::LeftButton, {}, QPoint(288, 216));
         QCOMPARE(questions.last(), QStringLiteral("Horizontal320-960\n\rVertikal:120-600"));
         QVERIFY((Form1->Suchbereich == core::Bereich{320, 120, 960, 600}));
         QVERIFY(motra::SoundLog().contains("beep1"));
@@ -404,22 +411,22 @@ private slots:
         s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; }, [&] { ClickVideo({1, 101}); });
         s.Add([&] { return Form5->isVisible(); }, [&] {
             TypeLength("-2");
-            QTest::keyClick(Form5->Edit1, Qt::Key_Return);
+            QTest::keyClick(Find<QLineEdit>(Form5, "Edit1"), Qt::Key_Return);
         });
         s.Add([&] { return true; }, [&] {
             openAfterMinus = Form5->isVisible();
             TypeLength("");
-            QTest::mouseClick(Form5->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(Form5, "BitBtn1"), Qt::LeftButton);
         });
         s.Add([&] { return true; }, [&] {
             openAfterEmpty = Form5->isVisible();
             Form5->close();  // refused
             TypeLength("2a");  // letters are dropped
-            QCOMPARE(Form5->Edit1->text(), QStringLiteral("2"));
-            QTest::keyClick(Form5->Edit1, Qt::Key_Return);
+            QCOMPARE(Find<QLineEdit>(Form5, "Edit1")->text(), QStringLiteral("2"));
+            QTest::keyClick(Find<QLineEdit>(Form5, "Edit1"), Qt::Key_Return);
         });
         s.Start();
-        QTest::mouseClick(Form1->EichenBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "EichenBtn"), Qt::LeftButton);
         QVERIFY(s.Finished() && !s.TimedOut());
         QVERIFY(openAfterMinus && openAfterEmpty);
         QCOMPARE(Messung1->Eichfaktor, 0.02);
@@ -454,14 +461,14 @@ private slots:
             s.Add([&] { return Form5->isVisible(); }, [&] {
                 if (stage == 3) return closeNow();
                 TypeLength("1");
-                QTest::keyClick(Form5->Edit1, Qt::Key_Return);
+                QTest::keyClick(Find<QLineEdit>(Form5, "Edit1"), Qt::Key_Return);
             });
         if (stage > 3) s.Add([&] { return Form1->Eichschritt == core::Eichschritt::Nullpunkt; }, closeNow);
         s.Start();
         // Closing ends the program's event loop, so the calibration runs inside one.
         bool returned = false;
         QTimer::singleShot(0, Form1, [&] {
-            QTest::mouseClick(Form1->EichenBtn, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(Form1, "EichenBtn"), Qt::LeftButton);
             returned = true;
         });
         QTimer watchdog;
@@ -516,6 +523,7 @@ private slots:
                                  << "Horizontal40-200\n\rVertikal:30-150" << QRect(40, 30, 200, 150);
     }
     void searchRectangle() {
+        auto* display = Find<motra::VideoDisplay>(Form3, "Display");
         QFETCH(bool, tall);
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
@@ -524,7 +532,7 @@ private slots:
         QFETCH(QRect, area);
         Automatic(tall ? film640 : film320);
         answer = [&](const QString& q) { return q == QString::fromUtf8(core::kFrageSuchbereich) || yes; };
-        QPushButton* button = Form1->suchbereicheinschraenken;
+        QPushButton* button = Find<QPushButton>(Form1, "suchbereicheinschraenken");
         QCOMPARE(button->text(), QStringLiteral("Suchgebiet"));
         QCOMPARE(button->toolTip(), QString::fromUtf8(core::kSuchgebietHinweis));
         QTest::mouseClick(button, Qt::LeftButton);
@@ -534,12 +542,12 @@ private slots:
         QCOMPARE(motra::CursorClip::Rect(), Form3->frameGeometry());
 
         Klickpunkt = QPoint(-1, -1);
-        QTest::mousePress(Form3->Display, Qt::LeftButton, {}, from);
+        QTest::mousePress(display, Qt::LeftButton, {}, from);
         QVERIFY(Form3->RahmenZiehen);
-        QTest::mouseMove(Form3->Display, (from + to) / 2);
-        QTest::mouseMove(Form3->Display, to);
-        QCOMPARE(Form3->Rahmenband->Band(), QRect(from, to).normalized());
-        QTest::mouseRelease(Form3->Display, Qt::LeftButton, {}, to);
+        QTest::mouseMove(display, (from + to) / 2);
+        QTest::mouseMove(display, to);
+        QCOMPARE(Find<TRahmenband>(Form3, "Rahmenband")->Band(), QRect(from, to).normalized());
+        QTest::mouseRelease(display, Qt::LeftButton, {}, to);
 
         QCOMPARE(Klickpunkt, QPoint(-1, -1));  // a band is no colour pick
         QCOMPARE(questions.last(), asked);
@@ -551,7 +559,7 @@ private slots:
         else
             QCOMPARE(messages, QStringList{QString::fromUtf8(core::kMsgGanzerBildbereich)});
         QVERIFY(button->isEnabled());
-        QVERIFY(!Form3->Rahmenband->Sichtbar());
+        QVERIFY(!Find<TRahmenband>(Form3, "Rahmenband")->Sichtbar());
         QVERIFY(!motra::CursorClip::Active());
         QVERIFY(!motra::ScreenCursor());
         QVERIFY(!Form3->RahmenScharf && !Form3->RahmenZiehen);
@@ -563,24 +571,25 @@ private slots:
         QTest::newRow("search rectangle left of the disc's path") << true;
     }
     void colourPickedByAClickIsUsedByFilmanalyse() {
+        auto* display = Find<motra::VideoDisplay>(Form3, "Display");
         QFETCH(bool, restricted);
         Automatic(film320);
         Form1->FarbeGewaehlt = false;
         QVERIFY(Form1->MediaPlayer1->Position() == 0);
         ClickVideo({40, 60});  // the disc's centre in frame 0
         QCOMPARE(Form1->Klickfarbe1, motra::ColourValue(220, 30, 30));
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("220"));
+        QCOMPARE(Find<QLineEdit>(Form1, "Edit1")->text(), QStringLiteral("220"));
         QVERIFY(Form1->FarbeGewaehlt);
         if (restricted) {
             // A rectangle that holds the disc only in the first frames (x up to 60).
-            QTest::mouseClick(Form1->suchbereicheinschraenken, Qt::LeftButton);
-            QTest::mousePress(Form3->Display, Qt::LeftButton, {}, QPoint(10, 30));
-            QTest::mouseMove(Form3->Display, QPoint(60, 100));
-            QTest::mouseRelease(Form3->Display, Qt::LeftButton, {}, QPoint(60, 100));
+            QTest::mouseClick(Find<QPushButton>(Form1, "suchbereicheinschraenken"), Qt::LeftButton);
+            QTest::mousePress(display, Qt::LeftButton, {}, QPoint(10, 30));
+            QTest::mouseMove(display, QPoint(60, 100));
+            QTest::mouseRelease(display, Qt::LeftButton, {}, QPoint(60, 100));
             QVERIFY((Form1->Suchbereich == core::Bereich{10, 30, 60, 100}));
         }
         messages.clear();
-        QTest::mouseClick(Form1->FilmAnalyseBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "FilmAnalyseBtn"), Qt::LeftButton);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("|")));
         // Frame f shows the disc at (40 + 3f, 60), which the search finds whole
         // while the rectangle holds it.
@@ -595,16 +604,17 @@ private slots:
     }
 
     void searchRectangleDeclinedOrEndedByARightClick() {
+        auto* suchbereicheinschraenken = Find<QPushButton>(Form1, "suchbereicheinschraenken");
         Automatic(film320);
         const core::Bereich whole{0, 0, 320, 240};
         answer = [](const QString&) { return false; };  // "Abbrechen"
-        QTest::mouseClick(Form1->suchbereicheinschraenken, Qt::LeftButton);
-        QVERIFY(Form1->suchbereicheinschraenken->isEnabled());
+        QTest::mouseClick(suchbereicheinschraenken, Qt::LeftButton);
+        QVERIFY(suchbereicheinschraenken->isEnabled());
         QVERIFY(!motra::CursorClip::Active());
         QVERIFY(!Form3->RahmenScharf);
 
         answer = [](const QString&) { return true; };
-        QTest::mouseClick(Form1->suchbereicheinschraenken, Qt::LeftButton);
+        QTest::mouseClick(suchbereicheinschraenken, Qt::LeftButton);
         QVERIFY(Form3->RahmenScharf);
         questions.clear();
         ClickVideo({50, 50}, Qt::RightButton);  // steps, starts no band, ends the armed state
@@ -613,7 +623,7 @@ private slots:
         QVERIFY(questions.isEmpty());
         QVERIFY(Form1->Suchbereich == whole);
         QVERIFY(!motra::CursorClip::Active());
-        QVERIFY(Form1->suchbereicheinschraenken->isEnabled());
+        QVERIFY(suchbereicheinschraenken->isEnabled());
     }
 };
 

@@ -36,7 +36,7 @@ struct Row {
 
 // Fills the main window's measurement table: a header with the y header given, then the rows.
 void Messtabelle(const char* yHeader, std::initializer_list<Row> rows, int bildrate = 25) {
-    motra::TStringGrid* t = Form1->tabelle1;
+    motra::TStringGrid* t = Find<motra::TStringGrid>(Form1, "tabelle1");
     t->ClearCells();
     t->SetRowCount(static_cast<int>(rows.size()) + 1);
     t->SetCell(0, 0, QStringLiteral("Zeit /s"));
@@ -49,7 +49,7 @@ void Messtabelle(const char* yHeader, std::initializer_list<Row> rows, int bildr
         t->SetCell(2, r, QString::fromUtf8(row.y));
         ++r;
     }
-    Form1->SpinEdit1->SetValue(bildrate);
+    Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(bildrate);
 }
 
 // The worked example: frame rate 25, metres, the third of four rows empty.
@@ -72,7 +72,7 @@ void Rampentabelle() {
                 1);
 }
 
-void Auswertung() { QTest::mouseClick(Form1->DiagrammBtn, Qt::LeftButton); }
+void Auswertung() { QTest::mouseClick(Find<QPushButton>(Form1, "DiagrammBtn"), Qt::LeftButton); }
 
 QStringList Zeile(motra::TStringGrid* g, int r) {
     QStringList out;
@@ -102,7 +102,7 @@ void VergleichePunkte(const Punkte& ist, const Punkte& soll) {
     }
 }
 
-QRadioButton* Knopf(const QString& name) { return Form8->findChild<QRadioButton*>(name); }
+QRadioButton* Knopf(const QString& name) { return Find<QRadioButton>(Form8, name); }
 
 // Where the screenshots of each diagram kind go.
 QString Bildordner() {
@@ -121,7 +121,7 @@ private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale::c());
         wb = std::make_unique<Workbench>();
-        Form1->Panel10->show();  // as after "Automatisch"
+        Find<QFrame>(Form1, "Panel10")->show();  // as after "Automatisch"
     }
     void cleanupTestCase() { wb.reset(); }
 
@@ -130,16 +130,19 @@ private slots:
         motra::ClearSoundLog();
         // The window as its closing leaves it: hidden, grids and points empty.
         Form8->hide();
-        for (motra::TStringGrid* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a}) {
+        for (motra::TStringGrid* g :
+             {Find<motra::TStringGrid>(Form8, "Tabelle1"), Find<motra::TStringGrid>(Form8, "tabelle1v"),
+              Find<motra::TStringGrid>(Form8, "tabelle1a")}) {
             g->ClearCells();
             g->SetRowCount(1);
         }
-        Form8->Diagramm->ClearAll();
-        if (Form8->Phasenraum1->isChecked()) Form8->Normalraum1Click();
-        if (Form8->Trendlinie->text() != QLatin1String("Trendlinie aus")) Form8->TrendlinieClick();
-        Form8->SpinEdit1->setValue(5);
+        Find<motra::Chart>(Form8, "Diagramm")->ClearAll();
+        if (Find<QAction>(Form8, "Phasenraum1")->isChecked()) Trigger(Find<QAction>(Form8, "Normalraum1"));
+        if (auto* trend = Find<QPushButton>(Form8, "Trendlinie"); trend->text() != QLatin1String("Trendlinie aus"))
+            QTest::mouseClick(trend, Qt::LeftButton);
+        Find<QSpinBox>(Form8, "SpinEdit1")->setValue(5);
         Messung1->Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
-        Form1->MenueKoordinatenvaClick();  // the diagram choice of the start
+        Trigger(Find<QAction>(Form1, "MenueKoordinatenva"));  // the diagram choice of the start
         Messung1->Tabellenstufe = motra::core::Tabellenstufe::Beschleunigungen;
         Messung1->Eichfaktor = 1.0;
         Messung1->EvalEichfaktor = 1.0;
@@ -160,6 +163,9 @@ private slots:
     }
 
     void workedExampleTables() {
+        auto* tabelle1v = Find<motra::TStringGrid>(Form8, "tabelle1v");
+        auto* tabelle1a = Find<motra::TStringGrid>(Form8, "tabelle1a");
+        auto* Tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
         Beispieltabelle();
         Auswertung();
         QVERIFY(wb->messages.isEmpty());
@@ -167,34 +173,33 @@ private slots:
         QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Auswertungsknopf);
         QCOMPARE(Form8->windowTitle(), QStringLiteral("Auswertung"));
 
-        QCOMPARE(Form8->Tabelle1->RowCount(), 5);
-        QCOMPARE(Form8->tabelle1v->RowCount(), 5);
-        QCOMPARE(Form8->tabelle1a->RowCount(), 4);
-        QCOMPARE(Zeile(Form8->Tabelle1, 0), Felder("Bildnr.|t /s|x /m|y /m|s /m"));
-        QCOMPARE(Zeile(Form8->Tabelle1, 1), Felder("1|0|0.1|0.2|0"));
-        QCOMPARE(Zeile(Form8->Tabelle1, 2), Felder("2|0.04|0.2|0.3|0.14142"));
-        QCOMPARE(Zeile(Form8->Tabelle1, 3), Felder("3||||"));
-        QCOMPARE(Zeile(Form8->Tabelle1, 4), Felder("4|0.12|0.5|0.1|0.41231"));
-        QCOMPARE(Zeile(Form8->tabelle1v, 0), Felder("Zeitintervall /s|v / (m/s)|vx /(m/s)|vy /(m/s)|t Mitte/ s"));
-        QCOMPARE(Zeile(Form8->tabelle1v, 1), Felder("||||"));
-        QCOMPARE(Zeile(Form8->tabelle1v, 2), Felder("0-0.04|3.53553|2.5|2.5|0.02"));
-        QCOMPARE(Zeile(Form8->tabelle1v, 3), Felder("||||"));
-        QCOMPARE(Zeile(Form8->tabelle1v, 4), Felder("0.04-0.12|4.50694|3.75|-2.5|0.08"));
-        QCOMPARE(Zeile(Form8->tabelle1a, 0),
+        QCOMPARE(Tabelle1->RowCount(), 5);
+        QCOMPARE(tabelle1v->RowCount(), 5);
+        QCOMPARE(tabelle1a->RowCount(), 4);
+        QCOMPARE(Zeile(Tabelle1, 0), Felder("Bildnr.|t /s|x /m|y /m|s /m"));
+        QCOMPARE(Zeile(Tabelle1, 1), Felder("1|0|0.1|0.2|0"));
+        QCOMPARE(Zeile(Tabelle1, 2), Felder("2|0.04|0.2|0.3|0.14142"));
+        QCOMPARE(Zeile(Tabelle1, 3), Felder("3||||"));
+        QCOMPARE(Zeile(Tabelle1, 4), Felder("4|0.12|0.5|0.1|0.41231"));
+        QCOMPARE(Zeile(tabelle1v, 0), Felder("Zeitintervall /s|v / (m/s)|vx /(m/s)|vy /(m/s)|t Mitte/ s"));
+        QCOMPARE(Zeile(tabelle1v, 1), Felder("||||"));
+        QCOMPARE(Zeile(tabelle1v, 2), Felder("0-0.04|3.53553|2.5|2.5|0.02"));
+        QCOMPARE(Zeile(tabelle1v, 3), Felder("||||"));
+        QCOMPARE(Zeile(tabelle1v, 4), Felder("0.04-0.12|4.50694|3.75|-2.5|0.08"));
+        QCOMPARE(Zeile(tabelle1a, 0),
                  Felder("Zeitintervall/ s|a /(m/s\u00B2)|ax /(m/s\u00B2)|ay /(m/s\u00B2)|t Mitte /s"));
-        QCOMPARE(Zeile(Form8->tabelle1a, 1), Felder("||||"));
-        QCOMPARE(Zeile(Form8->tabelle1a, 2), Felder("||||"));
-        QCOMPARE(Zeile(Form8->tabelle1a, 3), Felder("0.02-0.08|85.89803|20.83333|-83.33333|0.05"));
+        QCOMPARE(Zeile(tabelle1a, 1), Felder("||||"));
+        QCOMPARE(Zeile(tabelle1a, 2), Felder("||||"));
+        QCOMPARE(Zeile(tabelle1a, 3), Felder("0.02-0.08|85.89803|20.83333|-83.33333|0.05"));
 
         // Geometry: velocity rows level with the lines between position rows.
-        QCOMPARE(Form8->Tabelle1->height(), 24 * 5 + 21);
-        QCOMPARE(Form8->tabelle1v->height(), 24 * 5 + 18);
-        QCOMPARE(Form8->tabelle1a->height(), 24 * 4 + 42);
-        QCOMPARE(Form8->tabelle1v->rowHeight(1), 12);
-        QCOMPARE(Form8->Tabelle1->model()->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(),
-                 QColor(205, 51, 51));
+        QCOMPARE(Tabelle1->height(), 24 * 5 + 21);
+        QCOMPARE(tabelle1v->height(), 24 * 5 + 18);
+        QCOMPARE(tabelle1a->height(), 24 * 4 + 42);
+        QCOMPARE(tabelle1v->rowHeight(1), 12);
+        QCOMPARE(Tabelle1->model()->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(205, 51, 51));
         // The header row as drawn on screen carries the colour, in all three grids.
-        for (motra::TStringGrid* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a}) {
+        for (motra::TStringGrid* g : {Tabelle1, tabelle1v, tabelle1a}) {
             QHeaderView* h = g->horizontalHeader();
             const QImage bild = h->grab().toImage();
             QCOMPARE(bild.pixelColor(h->sectionPosition(1) + 3, h->height() - 3), QColor(205, 51, 51));
@@ -202,38 +207,40 @@ private slots:
 
         // Four rows: the acceleration diagrams are offered; the x-y plot is shown.
         for (const char* b : {"at", "axt", "ayt"}) QVERIFY(Knopf(QString::fromLatin1(b))->isEnabled());
-        QVERIFY(Form8->XY->isChecked());
+        QVERIFY(Find<QRadioButton>(Form8, "XY")->isChecked());
         VergleichePunkte(PunkteVon(Form8->Series3), {{0.1, 0.2}, {0.2, 0.3}, {0.5, 0.1}});
         QCOMPARE(Form8->Series1->Count(), 0);
-        QCOMPARE(Form8->Diagramm->BottomAxis().Title(), QStringLiteral("x /m"));
-        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("y /m"));
-        QVERIFY(!Form8->Trendlinie->isVisible());
+        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->BottomAxis().Title(), QStringLiteral("x /m"));
+        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->LeftAxis().Title(), QStringLiteral("y /m"));
+        QVERIFY(!Find<QPushButton>(Form8, "Trendlinie")->isVisible());
     }
 
     void pixelHeadersAndFailedAcceleration() {
+        auto* tabelle1a = Find<motra::TStringGrid>(Form8, "tabelle1a");
         // Two rows whose mid-times read the same: the accelerations fail with the message.
         Messtabelle("Y1 /Pixel", {{"0", "1", "1"}, {"0", "2", "3"}, {"0", "4", "4"}, {"1", "5", "5"}});
         Auswertung();
         QCOMPARE(wb->messages, QStringList{QStringLiteral("Fehler bei der Geschwindigkeitsberechung !")});
         QVERIFY(Form8->isVisible());
-        QCOMPARE(Zeile(Form8->Tabelle1, 0), Felder("Bildnr.|t /s|x /Pixel|y /Pixel|s /Pixel"));
-        QCOMPARE(Form8->tabelle1v->Cell(1, 0), QStringLiteral("v / (Pixel/s)"));
-        QCOMPARE(Zeile(Form8->tabelle1v, 3), Felder("0-0|55.9017|50|25|0"));
-        QCOMPARE(Zeile(Form8->tabelle1a, 2), Felder("||||"));
-        for (int r = 0; r < Form8->tabelle1a->RowCount(); ++r)
+        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "Tabelle1"), 0),
+                 Felder("Bildnr.|t /s|x /Pixel|y /Pixel|s /Pixel"));
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1v")->Cell(1, 0), QStringLiteral("v / (Pixel/s)"));
+        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1v"), 3), Felder("0-0|55.9017|50|25|0"));
+        QCOMPARE(Zeile(tabelle1a, 2), Felder("||||"));
+        for (int r = 0; r < tabelle1a->RowCount(); ++r)
             for (int c = 0; c < 5; ++c) {
-                QVERIFY(!Form8->tabelle1a->Cell(c, r).contains(QLatin1String("inf")));
-                QVERIFY(!Form8->tabelle1a->Cell(c, r).contains(QLatin1String("nan")));
+                QVERIFY(!tabelle1a->Cell(c, r).contains(QLatin1String("inf")));
+                QVERIFY(!tabelle1a->Cell(c, r).contains(QLatin1String("nan")));
             }
-        QCOMPARE(Form8->Diagramm->BottomAxis().Title(), QStringLiteral("x /Pixel"));
+        QCOMPARE(Find<motra::Chart>(Form8, "Diagramm")->BottomAxis().Title(), QStringLiteral("x /Pixel"));
     }
 
     void threeEmptyRows() {
         Messtabelle("Y1 /Pixel", {{"", "", ""}, {"", "", ""}, {"", "", ""}});
         Auswertung();
         QVERIFY(Form8->isVisible());
-        QCOMPARE(Zeile(Form8->Tabelle1, 2), Felder("2||||"));
-        QCOMPARE(Zeile(Form8->tabelle1v, 2), Felder("||||"));
+        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "Tabelle1"), 2), Felder("2||||"));
+        QCOMPARE(Zeile(Find<motra::TStringGrid>(Form8, "tabelle1v"), 2), Felder("||||"));
         for (const char* b : {"at", "axt", "ayt"}) QVERIFY(!Knopf(QString::fromLatin1(b))->isEnabled());
         QCOMPARE(Form8->Series3->Count(), 0);
     }
@@ -254,11 +261,11 @@ private slots:
         Beispieltabelle();
         Auswertung();
         QCoreApplication::processEvents();
-        QVERIFY(Form8->Tabelle1->isVisible());
-        QCOMPARE(Form8->tabelle1v->isVisible(), v);
-        QCOMPARE(Form8->tabelle1a->isVisible(), a);
+        QVERIFY(Find<motra::TStringGrid>(Form8, "Tabelle1")->isVisible());
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1v")->isVisible(), v);
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1a")->isVisible(), a);
         // Hidden grids are filled all the same.
-        QCOMPARE(Form8->tabelle1a->Cell(1, 3), QStringLiteral("85.89803"));
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1a")->Cell(1, 3), QStringLiteral("85.89803"));
     }
 
     void xyRange_data() {
@@ -279,8 +286,8 @@ private slots:
         Messung1->Eichfaktor = faktor;
         Messtabelle("Y1 /Pixel", {{"0", "10", "20"}, {"0.04", "30", "40"}, {"0.08", "50", "45"}});
         Auswertung();
-        const motra::ChartAxis& unten = Form8->Diagramm->BottomAxis();
-        const motra::ChartAxis& links = Form8->Diagramm->LeftAxis();
+        const motra::ChartAxis& unten = Find<motra::Chart>(Form8, "Diagramm")->BottomAxis();
+        const motra::ChartAxis& links = Find<motra::Chart>(Form8, "Diagramm")->LeftAxis();
         QVERIFY(!unten.Automatic() && !links.Automatic());
         QCOMPARE(unten.Minimum(), 0.0);
         QVERIFY(qAbs(unten.Maximum() - xMax) < 1e-12);
@@ -315,8 +322,8 @@ private slots:
              {"0.04", QByteArray::number(320 * faktor).constData(), QByteArray::number(470 * faktor).constData()},
              {"0.08", QByteArray::number(630 * faktor).constData(), QByteArray::number(10 * faktor).constData()}});
         Auswertung();
-        const motra::ChartAxis& unten = Form8->Diagramm->BottomAxis();
-        const motra::ChartAxis& links = Form8->Diagramm->LeftAxis();
+        const motra::ChartAxis& unten = Find<motra::Chart>(Form8, "Diagramm")->BottomAxis();
+        const motra::ChartAxis& links = Find<motra::Chart>(Form8, "Diagramm")->LeftAxis();
         QVERIFY(!unten.Automatic() && !links.Automatic());
         QVERIFY(qAbs(unten.Minimum()) < 1e-12);
         QVERIFY(qAbs(unten.Maximum() - 640 * faktor) < 1e-9);
@@ -332,8 +339,8 @@ private slots:
         Messung1->Eichfaktor = -1.0;
         Beispieltabelle();
         Auswertung();
-        QVERIFY(Form8->Diagramm->LeftAxis().Automatic());
-        QVERIFY(Form8->Diagramm->BottomAxis().Automatic());
+        QVERIFY(Find<motra::Chart>(Form8, "Diagramm")->LeftAxis().Automatic());
+        QVERIFY(Find<motra::Chart>(Form8, "Diagramm")->BottomAxis().Automatic());
         QCOMPARE(Form8->Series3->Count(), 3);
     }
 
@@ -382,6 +389,7 @@ private slots:
                                 << "t / s" << Punkte{{0.05, -83.33333}} << Punkte{} << true;
     }
     void timeDiagrams() {
+        auto* diagramm = Find<motra::Chart>(Form8, "Diagramm");
         QFETCH(QString, knopf);
         QFETCH(QString, links);
         QFETCH(QString, unten);
@@ -389,24 +397,24 @@ private slots:
         QFETCH(Punkte, linie);
         QFETCH(bool, glaettung);
         // "s - t" is offered only by the one-dimensional diagram choices.
-        if (knopf == QLatin1String("st")) Form1->Menue1dim_stvtClick();
+        if (knopf == QLatin1String("st")) Trigger(Find<QAction>(Form1, "Menue1dim_stvt"));
         Beispieltabelle();
         Auswertung();
         QRadioButton* b = Knopf(knopf);
         QVERIFY(b && b->isVisible() && b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton);
         QVERIFY(b->isChecked());
-        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), links);
-        QCOMPARE(Form8->Diagramm->BottomAxis().Title(), unten);
-        QVERIFY(Form8->Diagramm->LeftAxis().Automatic() && Form8->Diagramm->BottomAxis().Automatic());
+        QCOMPARE(diagramm->LeftAxis().Title(), links);
+        QCOMPARE(diagramm->BottomAxis().Title(), unten);
+        QVERIFY(diagramm->LeftAxis().Automatic() && diagramm->BottomAxis().Automatic());
         VergleichePunkte(PunkteVon(Form8->Series1), punkte);
         VergleichePunkte(PunkteVon(Form8->Series5), linie);
         QCOMPARE(Form8->Series3->Count(), 0);
-        QVERIFY(Form8->Trendlinie->isVisible());
-        QCOMPARE(Form8->SpinEdit1->isVisible(), glaettung);
-        QCOMPARE(Form8->SpinEdit1->value(), glaettung ? 5 : 1);
+        QVERIFY(Find<QPushButton>(Form8, "Trendlinie")->isVisible());
+        QCOMPARE(Find<QSpinBox>(Form8, "SpinEdit1")->isVisible(), glaettung);
+        QCOMPARE(Find<QSpinBox>(Form8, "SpinEdit1")->value(), glaettung ? 5 : 1);
         // Automatic ranges span the points; spans below 2 get the small increment.
-        const motra::ChartAxis& l = Form8->Diagramm->LeftAxis();
+        const motra::ChartAxis& l = diagramm->LeftAxis();
         double lo = punkte.first().y(), hi = lo;
         for (const QPointF& p : punkte) lo = qMin(lo, p.y()), hi = qMax(hi, p.y());
         for (const QPointF& p : linie) lo = qMin(lo, p.y()), hi = qMax(hi, p.y());
@@ -418,95 +426,101 @@ private slots:
     void positionDiagramSetsStrengthOneForLaterVelocity() {
         Rampentabelle();
         Auswertung();
-        QTest::mouseClick(Form8->xt, Qt::LeftButton);
-        QCOMPARE(Form8->SpinEdit1->value(), 1);
-        QTest::mouseClick(Form8->vxt, Qt::LeftButton);
+        QTest::mouseClick(Find<QRadioButton>(Form8, "xt"), Qt::LeftButton);
+        QCOMPARE(Find<QSpinBox>(Form8, "SpinEdit1")->value(), 1);
+        QTest::mouseClick(Find<QRadioButton>(Form8, "vxt"), Qt::LeftButton);
         // Strength 1: the line runs through the points themselves.
         VergleichePunkte(PunkteVon(Form8->Series5), PunkteVon(Form8->Series1));
         QCOMPARE(Form8->Series5->Count(), 8);
     }
 
     void trendStrengths() {
+        auto* spinEdit1 = Find<QSpinBox>(Form8, "SpinEdit1");
         Rampentabelle();
         Auswertung();
-        QTest::mouseClick(Form8->vxt, Qt::LeftButton);
+        QTest::mouseClick(Find<QRadioButton>(Form8, "vxt"), Qt::LeftButton);
         VergleichePunkte(PunkteVon(Form8->Series1),
                          {{0.5, 1}, {1.5, 2}, {2.5, 3}, {3.5, 4}, {4.5, 5}, {5.5, 6}, {6.5, 7}, {7.5, 8}});
         // Strength 5: rows 4 to 7, a straight line stays straight.
         VergleichePunkte(PunkteVon(Form8->Series5), {{2.5, 3}, {3.5, 4}, {4.5, 5}, {5.5, 6}});
         // The spin buttons step by 2 and stop at 9: 7, then 9, then 9.
-        QTest::keyClick(Form8->SpinEdit1, Qt::Key_Up);
-        QCOMPARE(Form8->SpinEdit1->value(), 7);
-        QTest::keyClick(Form8->SpinEdit1, Qt::Key_Up);
-        QTest::keyClick(Form8->SpinEdit1, Qt::Key_Up);
-        QCOMPARE(Form8->SpinEdit1->value(), 9);
+        QTest::keyClick(spinEdit1, Qt::Key_Up);
+        QCOMPARE(spinEdit1->value(), 7);
+        QTest::keyClick(spinEdit1, Qt::Key_Up);
+        QTest::keyClick(spinEdit1, Qt::Key_Up);
+        QCOMPARE(spinEdit1->value(), 9);
         // Strength 9 on ten rows: one point, row 6, over rows 2 to 9 with weights 1..5..2.
         VergleichePunkte(PunkteVon(Form8->Series5), {{4.5, 116.0 / 24.0}});
-        QTest::keyClick(Form8->SpinEdit1, Qt::Key_Backspace);
-        QTest::keyClick(Form8->SpinEdit1, Qt::Key_Delete);
-        QTest::keyClicks(Form8->SpinEdit1, "3");
-        QCOMPARE(Form8->SpinEdit1->value(), 9);
-        for (int i = 0; i < 5; ++i) QTest::keyClick(Form8->SpinEdit1, Qt::Key_Down);
-        QCOMPARE(Form8->SpinEdit1->value(), 1);
+        QTest::keyClick(spinEdit1, Qt::Key_Backspace);
+        QTest::keyClick(spinEdit1, Qt::Key_Delete);
+        QTest::keyClicks(spinEdit1, "3");
+        QCOMPARE(spinEdit1->value(), 9);
+        for (int i = 0; i < 5; ++i) QTest::keyClick(spinEdit1, Qt::Key_Down);
+        QCOMPARE(spinEdit1->value(), 1);
         QCOMPARE(Form8->Series5->Count(), 8);
         // The points stay as they were.
         QCOMPARE(Form8->Series1->Count(), 8);
     }
 
     void trendSwitch() {
+        auto* trendlinie = Find<QPushButton>(Form8, "Trendlinie");
         Beispieltabelle();
         Auswertung();
-        QTest::mouseClick(Form8->xt, Qt::LeftButton);
-        QTest::mouseClick(Form8->Trendlinie, Qt::LeftButton);
-        QCOMPARE(Form8->Trendlinie->text(), QStringLiteral("Trendlinie an"));
+        QTest::mouseClick(Find<QRadioButton>(Form8, "xt"), Qt::LeftButton);
+        QTest::mouseClick(trendlinie, Qt::LeftButton);
+        QCOMPARE(trendlinie->text(), QStringLiteral("Trendlinie an"));
         QVERIFY(!Form8->Series5->Active());
         QCOMPARE(Form8->Series5->Count(), 3);  // kept, not drawn
         // Stays off for the next diagram.
-        QTest::mouseClick(Form8->yt, Qt::LeftButton);
+        QTest::mouseClick(Find<QRadioButton>(Form8, "yt"), Qt::LeftButton);
         QVERIFY(!Form8->Series5->Active());
-        QTest::mouseClick(Form8->Trendlinie, Qt::LeftButton);
-        QCOMPARE(Form8->Trendlinie->text(), QStringLiteral("Trendlinie aus"));
+        QTest::mouseClick(trendlinie, Qt::LeftButton);
+        QCOMPARE(trendlinie->text(), QStringLiteral("Trendlinie aus"));
         QVERIFY(Form8->Series5->Active());
     }
 
     void phaseSpace() {
+        auto* normalraum1 = Find<QAction>(Form8, "Normalraum1");
+        auto* phasenraum1 = Find<QAction>(Form8, "Phasenraum1");
+        auto* diagramm = Find<motra::Chart>(Form8, "Diagramm");
         Rampentabelle();
         Auswertung();
-        QVERIFY(Form8->Normalraum1->isChecked());
-        Form8->Phasenraum1->trigger();
-        QVERIFY(Form8->Phasenraum1->isChecked());
-        QVERIFY(!Form8->Normalraum1->isChecked());
-        QVERIFY(Form8->GroupBox2->isVisible());
-        QVERIFY(!Form8->GroupBox1->isVisible());
-        QVERIFY(!Form8->Panel2->isVisible());
-        QVERIFY(!Form8->Menue1dim->menuAction()->isEnabled());
-        QVERIFY(!Form8->Menue2dim->menuAction()->isEnabled());
-        QVERIFY(Form8->xvx->isChecked());
-        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
-        QCOMPARE(Form8->Diagramm->BottomAxis().Title(), QStringLiteral("x / Pixel"));
+        QVERIFY(normalraum1->isChecked());
+        phasenraum1->trigger();
+        QVERIFY(phasenraum1->isChecked());
+        QVERIFY(!normalraum1->isChecked());
+        QVERIFY(Find<QGroupBox>(Form8, "GroupBox2")->isVisible());
+        QVERIFY(!Find<QGroupBox>(Form8, "GroupBox1")->isVisible());
+        QVERIFY(!Find<QFrame>(Form8, "Panel2")->isVisible());
+        QVERIFY(!Find<QMenu>(Form8, "Menue1dim")->menuAction()->isEnabled());
+        QVERIFY(!Find<QMenu>(Form8, "Menue2dim")->menuAction()->isEnabled());
+        QVERIFY(Find<QRadioButton>(Form8, "xvx")->isChecked());
+        QCOMPARE(diagramm->LeftAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
+        QCOMPARE(diagramm->BottomAxis().Title(), QStringLiteral("x / Pixel"));
         // x of row r with vx of row r + 1; the last position has no partner.
         VergleichePunkte(PunkteVon(Form8->Series3),
                          {{0, 1}, {1, 2}, {3, 3}, {6, 4}, {10, 5}, {15, 6}, {21, 7}, {28, 8}});
-        QTest::mouseClick(Form8->vxax, Qt::LeftButton);
-        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("a_x /(Pixel/s^2)"));
-        QCOMPARE(Form8->Diagramm->BottomAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
+        QTest::mouseClick(Find<QRadioButton>(Form8, "vxax"), Qt::LeftButton);
+        QCOMPARE(diagramm->LeftAxis().Title(), QStringLiteral("a_x /(Pixel/s^2)"));
+        QCOMPARE(diagramm->BottomAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
         VergleichePunkte(PunkteVon(Form8->Series3), {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
-        QTest::mouseClick(Form8->yvy, Qt::LeftButton);
+        QTest::mouseClick(Find<QRadioButton>(Form8, "yvy"), Qt::LeftButton);
         QCOMPARE(Form8->Series3->Count(), 8);  // y is 0 throughout, vy too
-        QVERIFY(!Form8->rv->isEnabled());
+        QVERIFY(!Find<QRadioButton>(Form8, "rv")->isEnabled());
 
         // Entering again shows x - vx whatever was chosen before.
-        Form8->Normalraum1->trigger();
-        QVERIFY(Form8->GroupBox1->isVisible() && !Form8->GroupBox2->isVisible() && Form8->Panel2->isVisible());
-        QVERIFY(Form8->Menue1dim->menuAction()->isEnabled());
-        QVERIFY(Form8->XY->isChecked());
+        normalraum1->trigger();
+        QVERIFY(Find<QGroupBox>(Form8, "GroupBox1")->isVisible() && !Find<QGroupBox>(Form8, "GroupBox2")->isVisible() &&
+                Find<QFrame>(Form8, "Panel2")->isVisible());
+        QVERIFY(Find<QMenu>(Form8, "Menue1dim")->menuAction()->isEnabled());
+        QVERIFY(Find<QRadioButton>(Form8, "XY")->isChecked());
         QCOMPARE(Form8->Series3->Count(), 9);
-        Form8->Phasenraum1->trigger();
-        QVERIFY(Form8->xvx->isChecked());
-        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
+        phasenraum1->trigger();
+        QVERIFY(Find<QRadioButton>(Form8, "xvx")->isChecked());
+        QCOMPARE(diagramm->LeftAxis().Title(), QStringLiteral("v_x /(Pixel/s)"));
         // Choosing the view shown does nothing.
-        Form8->Phasenraum1->trigger();
-        QVERIFY(Form8->Phasenraum1->isChecked());
+        phasenraum1->trigger();
+        QVERIFY(phasenraum1->isChecked());
     }
 
     // The titles follow the table's own header, not the calibration factor kept by the
@@ -522,6 +536,7 @@ private slots:
         QTest::newRow("metres, calibrated") << "Y1 /m" << 0.004 << false;
     }
     void phaseTitlesFollowTheTablesUnit() {
+        auto* diagramm = Find<motra::Chart>(Form8, "Diagramm");
         QFETCH(QString, yKopf);
         QFETCH(double, evalFaktor);
         QFETCH(bool, pixel);
@@ -531,7 +546,7 @@ private slots:
         Messung1->Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
         Form8->Oeffnen(motra::Auswertungsquelle::Datentabelle);  // as after opening a data table
         QVERIFY(Form8->isVisible());
-        Form8->Phasenraum1->trigger();
+        Find<QAction>(Form8, "Phasenraum1")->trigger();
         const struct {
             const char* knopf;
             const char* linksPixel;
@@ -549,54 +564,58 @@ private slots:
             QRadioButton* b = Knopf(QString::fromLatin1(p.knopf));
             if (!b->isChecked()) QTest::mouseClick(b, Qt::LeftButton);
             QVERIFY(b->isChecked());
-            QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QString::fromUtf8(pixel ? p.linksPixel : p.linksMeter));
-            QCOMPARE(Form8->Diagramm->BottomAxis().Title(), QString::fromUtf8(pixel ? p.untenPixel : p.untenMeter));
+            QCOMPARE(diagramm->LeftAxis().Title(), QString::fromUtf8(pixel ? p.linksPixel : p.linksMeter));
+            QCOMPARE(diagramm->BottomAxis().Title(), QString::fromUtf8(pixel ? p.untenPixel : p.untenMeter));
         }
         // The time diagrams agree.
-        Form8->Normalraum1->trigger();
-        QTest::mouseClick(Form8->vxt, Qt::LeftButton);
-        QCOMPARE(Form8->Diagramm->LeftAxis().Title(),
+        Find<QAction>(Form8, "Normalraum1")->trigger();
+        QTest::mouseClick(Find<QRadioButton>(Form8, "vxt"), Qt::LeftButton);
+        QCOMPARE(diagramm->LeftAxis().Title(),
                  pixel ? QStringLiteral("v_x / (Pixel/s)") : QStringLiteral("v_x / (m/s)"));
     }
 
     void phaseSpaceRedrawKeepsThePhasePlot() {
+        auto* diagramm = Find<motra::Chart>(Form8, "Diagramm");
         // A double click (or a key released in a table) while a phase plot is shown
         // redraws that plot, not the diagram button hidden behind the phase buttons.
         Rampentabelle();
         Auswertung();
-        QTest::mouseClick(Form8->xt, Qt::LeftButton);
-        Form8->Phasenraum1->trigger();
-        QTest::mouseClick(Form8->vxax, Qt::LeftButton);
-        Form8->tabelle1a->SetCell(2, 4, QStringLiteral("9"));  // ax of row 4 corrected by hand
-        QTest::mouseDClick(Form8->Diagramm->Plot(), Qt::LeftButton);
-        QVERIFY(Form8->vxax->isChecked());
+        QTest::mouseClick(Find<QRadioButton>(Form8, "xt"), Qt::LeftButton);
+        Find<QAction>(Form8, "Phasenraum1")->trigger();
+        QTest::mouseClick(Find<QRadioButton>(Form8, "vxax"), Qt::LeftButton);
+        Find<motra::TStringGrid>(Form8, "tabelle1a")
+            ->SetCell(2, 4, QStringLiteral("9"));  // ax of row 4 corrected by hand
+        QTest::mouseDClick(diagramm->Plot(), Qt::LeftButton);
+        QVERIFY(Find<QRadioButton>(Form8, "vxax")->isChecked());
         QCOMPARE(Form8->Series1->Count(), 0);
-        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("a_x /(Pixel/s^2)"));
+        QCOMPARE(diagramm->LeftAxis().Title(), QStringLiteral("a_x /(Pixel/s^2)"));
         VergleichePunkte(PunkteVon(Form8->Series3), {{1, 1}, {2, 1}, {3, 9}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
         // Back in the diagram view a double click redraws the diagram as before.
-        Form8->Normalraum1->trigger();
-        QTest::mouseClick(Form8->xt, Qt::LeftButton);
-        QTest::mouseDClick(Form8->Diagramm->Plot(), Qt::LeftButton);
+        Find<QAction>(Form8, "Normalraum1")->trigger();
+        QTest::mouseClick(Find<QRadioButton>(Form8, "xt"), Qt::LeftButton);
+        QTest::mouseDClick(diagramm->Plot(), Qt::LeftButton);
         QCOMPARE(Form8->Series1->Count(), 9);
-        QCOMPARE(Form8->Diagramm->LeftAxis().Title(), QStringLiteral("x / Pixel"));
+        QCOMPARE(diagramm->LeftAxis().Title(), QStringLiteral("x / Pixel"));
     }
 
     void valuesShowWholeInTheirCells() {
+        auto* tabelle1v = Find<motra::TStringGrid>(Form8, "tabelle1v");
         // Five decimals of a fast motion in pixels must not end in an ellipsis.
         Messtabelle("Y1 /Pixel", {{"0", "0.12345", "300.54321"},
                                   {"0.04", "5.98765", "295.12344"},
                                   {"0.08", "11.13579", "288.97531"},
                                   {"0.12", "17.24680", "281.86420"}});
         Auswertung();
-        for (motra::TStringGrid* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a}) {
+        for (motra::TStringGrid* g :
+             {Find<motra::TStringGrid>(Form8, "Tabelle1"), tabelle1v, Find<motra::TStringGrid>(Form8, "tabelle1a")}) {
             const QFontMetrics fm(g->font());
             for (int r = 1; r < g->RowCount(); ++r)
                 for (int c = 1; c < 4; ++c)
                     QVERIFY2(fm.horizontalAdvance(g->Cell(c, r)) <= TForm8::kZellenbreite,
                              qPrintable(g->objectName() + QLatin1Char(' ') + g->Cell(c, r)));
         }
-        QVERIFY(Form8->tabelle1v->Cell(3, 2).startsWith(QLatin1Char('-')));
-        QCOMPARE(Form8->tabelle1v->Cell(3, 2), QStringLiteral("-135.49425"));
+        QVERIFY(tabelle1v->Cell(3, 2).startsWith(QLatin1Char('-')));
+        QCOMPARE(tabelle1v->Cell(3, 2), QStringLiteral("-135.49425"));
     }
 
     void everyColumnAndHeaderShowsWhole_data() {
@@ -605,10 +624,12 @@ private slots:
         QTest::newRow("metres") << "Y1 /m";
     }
     void everyColumnAndHeaderShowsWhole() {
+        auto* tabelle1a = Find<motra::TStringGrid>(Form8, "tabelle1a");
+        auto* scrollBox1 = Find<QScrollArea>(Form8, "ScrollBox1");
         QFETCH(QString, yKopf);
         // Times past ten seconds give the longest intervals; values with five decimals;
         // more rows than the box shows, so that it scrolls down as well.
-        motra::TStringGrid* t = Form1->tabelle1;
+        motra::TStringGrid* t = Find<motra::TStringGrid>(Form1, "tabelle1");
         const int n = 16;
         t->ClearCells();
         t->SetRowCount(n + 1);
@@ -620,11 +641,12 @@ private slots:
             t->SetCell(1, r, QString::number(-123.45678 + 5.31 * r * r, 'f', 5));
             t->SetCell(2, r, QString::number(300.54321 - 4.87 * r, 'f', 5));
         }
-        Form1->SpinEdit1->SetValue(25);
+        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(25);
         Auswertung();
         QCoreApplication::processEvents();
         int rechtsVorher = 0;
-        for (motra::TStringGrid* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a}) {
+        for (motra::TStringGrid* g :
+             {Find<motra::TStringGrid>(Form8, "Tabelle1"), Find<motra::TStringGrid>(Form8, "tabelle1v"), tabelle1a}) {
             QVERIFY(g->isVisible());
             QHeaderView* kopf = g->horizontalHeader();
             int summe = 0;
@@ -651,9 +673,9 @@ private slots:
         }
         // The box holds all three grids: where the window has the room it shows them
         // whole, in a narrower window it scrolls to the last column.
-        QVERIFY(Form8->ScrollBox1->widget()->width() >= rechtsVorher);
+        QVERIFY(scrollBox1->widget()->width() >= rechtsVorher);
         Form8->showNormal();
-        QScrollBar* quer = Form8->ScrollBox1->horizontalScrollBar();
+        QScrollBar* quer = scrollBox1->horizontalScrollBar();
         Form8->resize(1400, Form8->height());
         QTRY_COMPARE(Form8->width(), 1400);
         QCOMPARE(quer->maximum(), 0);
@@ -661,8 +683,8 @@ private slots:
         QTRY_COMPARE(Form8->width(), 800);
         QVERIFY(quer->maximum() > 0);
         quer->setValue(quer->maximum());
-        QWidget* sicht = Form8->ScrollBox1->viewport();
-        const QPoint rechts = Form8->tabelle1a->mapTo(sicht, QPoint(Form8->tabelle1a->width() - 1, 0));
+        QWidget* sicht = scrollBox1->viewport();
+        const QPoint rechts = tabelle1a->mapTo(sicht, QPoint(tabelle1a->width() - 1, 0));
         QVERIFY2(rechts.x() < sicht->width(), qPrintable(QString::number(rechts.x())));
         QVERIFY(Form8->grab().save(Bildordner() + QStringLiteral("/tables-") + QTest::currentDataTag() +
                                    QStringLiteral(".png")));
@@ -670,29 +692,31 @@ private slots:
     }
 
     void tablesFillTheRoomBelowTheChart() {
+        auto* scrollBox1 = Find<QScrollArea>(Form8, "ScrollBox1");
         Beispieltabelle();
         Auswertung();
         Form8->showNormal();
         Form8->resize(1200, 1000);
         QTRY_COMPARE(Form8->height(), 1000);
         QWidget* c = Form8->centralWidget();
-        QVERIFY(Form8->ScrollBox1->height() > 105);
-        QVERIFY(Form8->ScrollBox1->geometry().bottom() < c->height());
-        QVERIFY(Form8->ScrollBox1->geometry().bottom() >= c->height() - 10);
-        QCOMPARE(Form8->ScrollBox1->y(), 584);
+        QVERIFY(scrollBox1->height() > 105);
+        QVERIFY(scrollBox1->geometry().bottom() < c->height());
+        QVERIFY(scrollBox1->geometry().bottom() >= c->height() - 10);
+        QCOMPARE(scrollBox1->y(), 584);
         Form8->resize(1200, 600);  // never smaller than the layout's box
         QTRY_COMPARE(Form8->height(), 600);
-        QCOMPARE(Form8->ScrollBox1->height(), 105);
+        QCOMPARE(scrollBox1->height(), 105);
     }
 
     void handCorrectedCellRedraws() {
+        auto* Tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
         Beispieltabelle();
         Auswertung();
         QApplication::setActiveWindow(Form8);
         QVERIFY(QTest::qWaitForWindowActive(Form8));
-        QTest::mouseClick(Form8->xt, Qt::LeftButton);
-        Form8->Tabelle1->setFocus();
-        Form8->Tabelle1->setCurrentCell(2, 2);
+        QTest::mouseClick(Find<QRadioButton>(Form8, "xt"), Qt::LeftButton);
+        Tabelle1->setFocus();
+        Tabelle1->setCurrentCell(2, 2);
         // The first key starts editing the cell; the others go to its editor.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
         QWidget* editor = QApplication::focusWidget();
@@ -701,10 +725,10 @@ private slots:
         VergleichePunkte(PunkteVon(Form8->Series1), {{0, 0.1}, {0.04, 0.9}, {0.12, 0.5}});
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(Form8->Tabelle1->Cell(2, 2), QStringLiteral("0.9"));
+        QCOMPARE(Tabelle1->Cell(2, 2), QStringLiteral("0.9"));
         VergleichePunkte(PunkteVon(Form8->Series5), {{0, 0.1}, {0.04, 0.9}, {0.12, 0.5}});
         // The derived tables are not recomputed.
-        QCOMPARE(Form8->tabelle1v->Cell(2, 2), QStringLiteral("2.5"));
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "tabelle1v")->Cell(2, 2), QStringLiteral("2.5"));
         // A letter types nothing; Tab beeps.
         motra::ClearSoundLog();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("q"));
@@ -714,22 +738,23 @@ private slots:
     }
 
     void clickedPointShowsItsValues() {
+        auto* diagramm = Find<motra::Chart>(Form8, "Diagramm");
         Beispieltabelle();
         Auswertung();
-        QTest::mouseClick(Form8->xt, Qt::LeftButton);
-        Form8->Diagramm->Repaint();
-        const QPoint at = Form8->Diagramm->PixelOf(0.04, 0.2);
-        QTest::mouseClick(Form8->Diagramm->Plot(), Qt::LeftButton, {}, at);
-        QVERIFY(Form8->Diagramm->ShowHint());
-        QCOMPARE(Form8->Diagramm->Hint(), QStringLiteral("Abszisse: 0.04\nOrdinate: 0.2"));
-        QCOMPARE(Form8->Diagramm->Plot()->toolTip(), Form8->Diagramm->Hint());
+        QTest::mouseClick(Find<QRadioButton>(Form8, "xt"), Qt::LeftButton);
+        diagramm->Repaint();
+        const QPoint at = diagramm->PixelOf(0.04, 0.2);
+        QTest::mouseClick(diagramm->Plot(), Qt::LeftButton, {}, at);
+        QVERIFY(diagramm->ShowHint());
+        QCOMPARE(diagramm->Hint(), QStringLiteral("Abszisse: 0.04\nOrdinate: 0.2"));
+        QCOMPARE(diagramm->Plot()->toolTip(), diagramm->Hint());
     }
 
     void zoomAndItsUndo() {
         Beispieltabelle();
         Auswertung();
-        QTest::mouseClick(Form8->xt, Qt::LeftButton);
-        motra::Chart* c = Form8->Diagramm;
+        QTest::mouseClick(Find<QRadioButton>(Form8, "xt"), Qt::LeftButton);
+        motra::Chart* c = Find<motra::Chart>(Form8, "Diagramm");
         c->Repaint();
         const double x0 = c->BottomAxis().Minimum(), x1 = c->BottomAxis().Maximum();
         const QPoint a = c->PixelOf(0.01, 0.45), b = c->PixelOf(0.06, 0.15);
@@ -753,7 +778,7 @@ private slots:
         QCOMPARE(c->BottomAxis().Maximum(), x1);
         // Another diagram, or a double click, shows it unzoomed.
         c->ZoomTo(0.0, 0.0, 0.05, 0.3);
-        QTest::mouseClick(Form8->yt, Qt::LeftButton);
+        QTest::mouseClick(Find<QRadioButton>(Form8, "yt"), Qt::LeftButton);
         QVERIFY(!c->Zoomed() && c->LeftAxis().Automatic());
         c->ZoomTo(0.0, 0.0, 0.05, 0.3);
         QTest::mouseDClick(c->Plot(), Qt::LeftButton, {}, c->PixelOf(0.05, 0.25));
@@ -766,6 +791,7 @@ private slots:
     // in frame f, a fall under g = 9.81 m/s² for 7200 / 9.81 pixels a metre, so every
     // position is a whole pixel and the calibration is that scale.
     void freeFallAt60FramesPerSecondGivesG() {
+        auto* tabelle1a = Find<motra::TStringGrid>(Form8, "tabelle1a");
         motra::fixtures::FixtureSpec s;
         s.codec = "ffv1";  // exact colours
         s.width = 320;
@@ -781,23 +807,25 @@ private slots:
         QVERIFY(!film.isEmpty());
         LoadFilm(*wb, film);
         QVERIFY(wb->messages.isEmpty());
-        QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
         Messung1->Eichfaktor = 9.81 / 7200.0;  // metres per pixel, as the ruler's calibration gives it
-        for (auto [feld, wert] : {std::pair{Form1->Edit1, "220"}, {Form1->Edit2, "30"}, {Form1->Edit3, "30"}}) {
+        for (auto [feld, wert] : {std::pair{Find<QLineEdit>(Form1, "Edit1"), "220"},
+                                  {Find<QLineEdit>(Form1, "Edit2"), "30"},
+                                  {Find<QLineEdit>(Form1, "Edit3"), "30"}}) {
             feld->setFocus();
             feld->selectAll();
             QTest::keyClicks(feld, QString::fromLatin1(wert));
         }
-        QTest::mouseClick(Form1->FilmAnalyseBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "FilmAnalyseBtn"), Qt::LeftButton);
         QVERIFY2(wb->messages.isEmpty(), qPrintable(wb->messages.join(QLatin1Char('|'))));
-        QCOMPARE(Form1->tabelle1->Cell(2, 0), QStringLiteral("Y1 /m"));
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(2, 0), QStringLiteral("Y1 /m"));
         Auswertung();
         QVERIFY(Form8->isVisible());
         double summe = 0;
         int n = 0;
-        for (int r = 1; r < Form8->tabelle1a->RowCount(); ++r) {
-            if (Form8->tabelle1a->Cell(3, r).isEmpty()) continue;
-            summe += Form8->tabelle1a->Cell(3, r).toDouble();
+        for (int r = 1; r < tabelle1a->RowCount(); ++r) {
+            if (tabelle1a->Cell(3, r).isEmpty()) continue;
+            summe += tabelle1a->Cell(3, r).toDouble();
             ++n;
         }
         QCOMPARE(n, 13);
@@ -807,7 +835,7 @@ private slots:
 
     void screenshotsOfEveryDiagram() {
         // A thrown ball: x steady, y a parabola, with a little measurement noise.
-        motra::TStringGrid* t = Form1->tabelle1;
+        motra::TStringGrid* t = Find<motra::TStringGrid>(Form1, "tabelle1");
         const int n = 40;
         t->ClearCells();
         t->SetRowCount(n + 1);
@@ -822,7 +850,7 @@ private slots:
             t->SetCell(1, r, QString::number(0.05 + 1.2 * tt + noise, 'f', 5));
             t->SetCell(2, r, QString::number(0.2 + 2.5 * tt - 4.905 * tt * tt - noise, 'f', 5));
         }
-        Form1->SpinEdit1->SetValue(25);
+        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(25);
         Messung1->Eichfaktor = 0.004;
         Messung1->EvalEichfaktor = 0.004;
         Messung1->Nullpunkt = {0, 240};
@@ -830,7 +858,7 @@ private slots:
         QVERIFY(wb->messages.isEmpty());
         const QString dir = Bildordner();
         auto save = [&](const QString& name) {
-            Form8->Diagramm->Repaint();
+            Find<motra::Chart>(Form8, "Diagramm")->Repaint();
             QVERIFY(Form8->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
         };
         save(QStringLiteral("x-y"));
@@ -839,7 +867,7 @@ private slots:
             QVERIFY(Form8->Series1->Count() > 0);
             save(QString::fromLatin1(b));
         }
-        Form8->Phasenraum1->trigger();
+        Find<QAction>(Form8, "Phasenraum1")->trigger();
         save(QStringLiteral("phase-xvx"));
         for (const char* b : {"yvy", "va", "vxax", "vyay"}) {
             QTest::mouseClick(Knopf(QString::fromLatin1(b)), Qt::LeftButton);

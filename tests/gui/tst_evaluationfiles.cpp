@@ -99,16 +99,16 @@ class TestEvaluationFiles : public QObject {
     // Opens a file through the evaluation window's own menu item.
     void OpenInEvaluation(const QString& path) {
         openAnswers << path;
-        QVERIFY(Form8->Datentabelleoeffnen1->isEnabled());
-        Form8->Datentabelleoeffnen1->trigger();
+        QVERIFY(Find<QAction>(Form8, "Datentabelleoeffnen1")->isEnabled());
+        Find<QAction>(Form8, "Datentabelleoeffnen1")->trigger();
     }
     void OpenFromMainWindow(const QString& path) {
         openAnswers << path;
-        Form1->Datentabelleoeffnen->trigger();
+        Find<QAction>(Form1, "Datentabelleoeffnen")->trigger();
     }
     void Export(QRadioButton* format) {
         format->setChecked(true);
-        QTest::mouseClick(Form8->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form8, "SpeedButton1"), Qt::LeftButton);
     }
 
 private slots:
@@ -158,76 +158,84 @@ private slots:
         Messung1->EvalEichfaktor = 1.0;
         Messung1->Tabellenstufe = motra::core::Tabellenstufe::Positionen;
         Messung1->TabelleAusDatei = false;
-        Form1->MenueKoordinatenvaClick();
+        Trigger(Find<QAction>(Form1, "MenueKoordinatenva"));
     }
 
     // ---- diagram choice and menus
 
     void levelIsTakenOverAtOpening() {
-        Form1->MenueKoordinaten->trigger();
+        Find<QAction>(Form1, "MenueKoordinaten")->trigger();
         OpenInEvaluation(Write(SampleTable("m")));
         QVERIFY(Form8->isVisible());
-        QVERIFY(Form8->Menue2dimKoordinaten->isChecked());
-        QVERIFY(Form8->Menue2dim->menuAction()->isChecked());
-        QVERIFY(!Form8->Menue1dim->menuAction()->isChecked());
-        for (QAction* a :
-             {Form8->Menue1dim_st, Form8->Menue1dim_stvt, Form8->MenueKoordinatenv, Form8->MenueKoordinatenva})
+        QVERIFY(Find<QAction>(Form8, "Menue2dimKoordinaten")->isChecked());
+        QVERIFY(Find<QMenu>(Form8, "Menue2dim")->menuAction()->isChecked());
+        QVERIFY(!Find<QMenu>(Form8, "Menue1dim")->menuAction()->isChecked());
+        for (QAction* a : {Find<QAction>(Form8, "Menue1dim_st"), Find<QAction>(Form8, "Menue1dim_stvt"),
+                           Find<QAction>(Form8, "MenueKoordinatenv"), Find<QAction>(Form8, "MenueKoordinatenva")})
             QVERIFY(!a->isChecked());
-        QVERIFY(!Form8->XY->isHidden() && !Form8->xt->isHidden() && !Form8->yt->isHidden());
-        for (QWidget* w : std::initializer_list<QWidget*>{Form8->st, Form8->vt, Form8->vxt, Form8->vyt, Form8->at,
-                                                          Form8->axt, Form8->ayt, Form8->Bevel2, Form8->Bevel3})
+        QVERIFY(!Find<QRadioButton>(Form8, "XY")->isHidden() && !Find<QRadioButton>(Form8, "xt")->isHidden() &&
+                !Find<QRadioButton>(Form8, "yt")->isHidden());
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 Find<QRadioButton>(Form8, "st"), Find<QRadioButton>(Form8, "vt"), Find<QRadioButton>(Form8, "vxt"),
+                 Find<QRadioButton>(Form8, "vyt"), Find<QRadioButton>(Form8, "at"), Find<QRadioButton>(Form8, "axt"),
+                 Find<QRadioButton>(Form8, "ayt"), Find<QFrame>(Form8, "Bevel2"), Find<QFrame>(Form8, "Bevel3")})
             QVERIFY(w->isHidden());
-        QVERIFY(!Form8->Bevel1->isHidden());
+        QVERIFY(!Find<QFrame>(Form8, "Bevel1")->isHidden());
     }
 
     void levelChosenInTheEvaluationReachesTheMainWindow() {
+        auto* menue1dim_st = Find<QAction>(Form8, "Menue1dim_st");
         Messung1->Tabellenstufe = motra::core::Tabellenstufe::Beschleunigungen;
         OpenInEvaluation(Write(SampleTable("m")));
-        QVERIFY(Form8->at->isEnabled());
+        QVERIFY(Find<QRadioButton>(Form8, "at")->isEnabled());
         // Clicked on its caption: a radio button takes clicks on its mark and text only.
-        QTest::mouseClick(Form8->at, Qt::LeftButton, {}, QPoint(6, Form8->at->height() / 2));
-        QVERIFY(Form8->at->isChecked());
-        Form8->Menue1dim_st->trigger();
+        QTest::mouseClick(Find<QRadioButton>(Form8, "at"), Qt::LeftButton, {},
+                          QPoint(6, Find<QRadioButton>(Form8, "at")->height() / 2));
+        QVERIFY(Find<QRadioButton>(Form8, "at")->isChecked());
+        menue1dim_st->trigger();
         // The a-t diagram stays selected though hidden; only x-y and s-t are offered.
-        QVERIFY(Form8->at->isChecked());
-        QVERIFY(Form8->at->isHidden());
-        QVERIFY(!Form8->XY->isHidden() && !Form8->st->isHidden());
-        QVERIFY(Form8->xt->isHidden() && Form8->vt->isHidden());
-        QVERIFY(Form8->Menue1dim_st->isChecked() && !Form8->MenueKoordinatenva->isChecked());
-        QVERIFY(Form8->Menue1dim->menuAction()->isChecked());
-        QVERIFY(!Form8->Menue2dim->menuAction()->isChecked());
-        QVERIFY(Form1->Menue1dim_st->isChecked() && !Form1->MenueKoordinatenva->isChecked());
-        QVERIFY(Form1->Menue1dim->menuAction()->isChecked());
+        QVERIFY(Find<QRadioButton>(Form8, "at")->isChecked());
+        QVERIFY(Find<QRadioButton>(Form8, "at")->isHidden());
+        QVERIFY(!Find<QRadioButton>(Form8, "XY")->isHidden() && !Find<QRadioButton>(Form8, "st")->isHidden());
+        QVERIFY(Find<QRadioButton>(Form8, "xt")->isHidden() && Find<QRadioButton>(Form8, "vt")->isHidden());
+        QVERIFY(menue1dim_st->isChecked() && !Find<QAction>(Form8, "MenueKoordinatenva")->isChecked());
+        QVERIFY(Find<QMenu>(Form8, "Menue1dim")->menuAction()->isChecked());
+        QVERIFY(!Find<QMenu>(Form8, "Menue2dim")->menuAction()->isChecked());
+        QVERIFY(Find<QAction>(Form1, "Menue1dim_st")->isChecked() &&
+                !Find<QAction>(Form1, "MenueKoordinatenva")->isChecked());
+        QVERIFY(Find<QMenu>(Form1, "Menue1dim")->menuAction()->isChecked());
         // The level already ticked changes nothing in either window.
-        Form8->Menue1dim_st->trigger();
-        QVERIFY(Form8->Menue1dim_st->isChecked() && Form1->Menue1dim_st->isChecked());
-        Form8->Menue1dim_stvt->trigger();
-        QVERIFY(!Form8->vt->isHidden() && Form8->vxt->isHidden() && !Form8->Bevel2->isHidden());
-        QVERIFY(Form1->Menue1dim_stvt->isChecked());
+        menue1dim_st->trigger();
+        QVERIFY(menue1dim_st->isChecked() && Find<QAction>(Form1, "Menue1dim_st")->isChecked());
+        Find<QAction>(Form8, "Menue1dim_stvt")->trigger();
+        QVERIFY(!Find<QRadioButton>(Form8, "vt")->isHidden() && Find<QRadioButton>(Form8, "vxt")->isHidden() &&
+                !Find<QFrame>(Form8, "Bevel2")->isHidden());
+        QVERIFY(Find<QAction>(Form1, "Menue1dim_stvt")->isChecked());
         // A level chosen in the main window reaches the evaluation only at its next opening.
-        Form1->MenueKoordinatenv->trigger();
-        QVERIFY(Form8->Menue1dim_stvt->isChecked());
-        QVERIFY(Form8->vxt->isHidden());
+        Find<QAction>(Form1, "MenueKoordinatenv")->trigger();
+        QVERIFY(Find<QAction>(Form8, "Menue1dim_stvt")->isChecked());
+        QVERIFY(Find<QRadioButton>(Form8, "vxt")->isHidden());
     }
 
     void shortcutsOfTheMenus() {
-        QCOMPARE(Form8->Speichern1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(Form8->Beenden1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-        QCOMPARE(Form8->MotraHilfe1->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(Find<QAction>(Form8, "Speichern1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(Find<QAction>(Form8, "Beenden1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(Find<QAction>(Form8, "MotraHilfe1")->shortcut(), QKeySequence(Qt::Key_F1));
         OpenInEvaluation(Write(SampleTable("m")));
-        Form8->MotraHilfe1->trigger();
+        Find<QAction>(Form8, "MotraHilfe1")->trigger();
         QCOMPARE(shellOpened.size(), 1);
         QVERIFY(shellOpened[0].endsWith(QStringLiteral("index.html")));
-        Form8->Beenden1->trigger();
+        Find<QAction>(Form8, "Beenden1")->trigger();
         QVERIFY(!Form8->isVisible());
     }
 
     void gridKeysFilterAndRedraw() {
+        auto* xt = Find<QRadioButton>(Form8, "xt");
         OpenInEvaluation(Write(SampleTable("m")));
-        QTest::mouseClick(Form8->xt, Qt::LeftButton, {}, QPoint(6, Form8->xt->height() / 2));
-        QVERIFY(Form8->xt->isChecked());
+        QTest::mouseClick(xt, Qt::LeftButton, {}, QPoint(6, xt->height() / 2));
+        QVERIFY(xt->isChecked());
         QCOMPARE(Form8->Series1->YValue(0), 0.5);
-        motra::TStringGrid* g = Form8->Tabelle1;
+        motra::TStringGrid* g = Find<motra::TStringGrid>(Form8, "Tabelle1");
         Form8->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form8));
         g->setCurrentCell(1, 2);  // x of the first row
@@ -241,7 +249,7 @@ private slots:
         QCOMPARE(g->Cell(2, 1), QStringLiteral("7.25"));
         QCOMPARE(Form8->Series1->YValue(0), 7.25);
         // The derived tables are not computed anew from an edited cell.
-        QCOMPARE(Form8->Tabelle1->Cell(4, 1), QStringLiteral("0"));
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->Cell(4, 1), QStringLiteral("0"));
     }
 
     void ctrlQClosesTheWindow() {
@@ -258,7 +266,7 @@ private slots:
         OpenInEvaluation(Write(SampleTable("m")));
         answerYes = true;
         saveAnswer = dir + QStringLiteral("/export.txt");
-        Export(Form8->RadioButton1);
+        Export(Find<QRadioButton>(Form8, "RadioButton1"));
         // The table came in metres: it goes out in metres though the factor is 1.0.
         const QByteArray want =
             "t/(s)\tx/(m)\ty/(m)\r\n0\t0,5\t2\r\n0,04\t0,625\t1,9375\r\n\t\t\r\n0,12\t0,875\t1,4375\r\n"
@@ -279,7 +287,7 @@ private slots:
     void csvExportInPixelsAndNoFileOnNo() {
         OpenInEvaluation(Write(SampleTable("Pixel")));
         answerYes = false;
-        Export(Form8->RadioButton2);
+        Export(Find<QRadioButton>(Form8, "RadioButton2"));
         const QByteArray want =
             "t/(s);x/(Pixel);y/(Pixel)\r\n0;0.5;2\r\n0.04;0.625;1.9375\r\n;;\r\n0.12;0.875;1.4375\r\n"
             "0.16;1;1\r\n0.2;1.125;0.4375\r\n0.24;1.25;-0.25\r\n0.28;1.375;-1.0625\r\n";
@@ -288,7 +296,7 @@ private slots:
         // Yes, then a cancelled dialog: the clipboard keeps the text, no message.
         answerYes = true;
         QGuiApplication::clipboard()->clear();
-        Form8->Speichern1->trigger();
+        Find<QAction>(Form8, "Speichern1")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), want);
         QCOMPARE(saveCalls.size(), 1);
         QCOMPARE(saveCalls[0].index, 2);
@@ -300,7 +308,7 @@ private slots:
         OpenInEvaluation(Write(SampleTable("m")));
         answerYes = true;
         saveAnswer = dir + QStringLiteral("/kein/ordner/export.txt");
-        Export(Form8->RadioButton1);
+        Export(Find<QRadioButton>(Form8, "RadioButton1"));
         QCOMPARE(messages, QStringList{QStringLiteral("Fehler beim Dateispeichern")});
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("t/(s)\tx/(m)")));
     }
@@ -308,9 +316,9 @@ private slots:
     void workbookFollowsTheTableLevel() {
         Messung1->Tabellenstufe = motra::core::Tabellenstufe::Geschwindigkeiten;
         OpenInEvaluation(Write(SampleTable("m")));
-        Export(Form8->RadioButton3);
+        Export(Find<QRadioButton>(Form8, "RadioButton3"));
         QVERIFY(messages.isEmpty());
-        QVERIFY(Form8->Label3->isHidden());
+        QVERIFY(Find<QLabel>(Form8, "Label3")->isHidden());
         QCOMPARE(shellOpened.size(), 1);
         const QString book = shellOpened[0];
         QVERIFY(book.startsWith(Form8->Arbeitsmappenordner + QStringLiteral("/Auswertung-")));
@@ -324,7 +332,7 @@ private slots:
         QVERIFY(sheet.find("<c r=\"L") == std::string::npos);
         QVERIFY(sheet.find("<c r=\"E") == std::string::npos);
         // A second export is a new workbook beside the first.
-        Export(Form8->RadioButton3);
+        Export(Find<QRadioButton>(Form8, "RadioButton3"));
         QCOMPARE(shellOpened.size(), 2);
         QVERIFY(shellOpened[1] != book);
         QVERIFY(QFile::exists(book));
@@ -333,7 +341,7 @@ private slots:
     void workbookThatCannotBeShownSaysWhereItIs() {
         OpenInEvaluation(Write(SampleTable("m")));
         shellAnswer = false;
-        Export(Form8->RadioButton3);
+        Export(Find<QRadioButton>(Form8, "RadioButton3"));
         QCOMPARE(shellOpened.size(), 1);
         const QFileInfo book(shellOpened[0]);
         QVERIFY(book.exists());
@@ -343,20 +351,20 @@ private slots:
                 QDir::toNativeSeparators(Form8->Arbeitsmappenordner).toStdString(), book.fileName().toStdString()))});
         QVERIFY(messages[0].startsWith(QStringLiteral("Excel konnte nicht gestartet werden !")));
         QVERIFY(messages[0].contains(book.fileName()));
-        QVERIFY(Form8->Label3->isHidden());
+        QVERIFY(Find<QLabel>(Form8, "Label3")->isHidden());
         // No folder to write into: which folder, and nothing is opened.
         messages.clear();
         shellOpened.clear();
         const QString kept = Form8->Arbeitsmappenordner;
         Form8->Arbeitsmappenordner = Write("a file, not a folder");
-        Export(Form8->RadioButton3);
+        Export(Find<QRadioButton>(Form8, "RadioButton3"));
         const QString blocked = Form8->Arbeitsmappenordner;
         Form8->Arbeitsmappenordner = kept;
         QCOMPARE(messages, QStringList{QString::fromStdString(
                                motra::core::WorkbookFolderMessage(QDir::toNativeSeparators(blocked).toStdString()))});
         QVERIFY(messages[0].contains(blocked));
         QVERIFY(shellOpened.isEmpty());
-        QVERIFY(Form8->Label3->isHidden());
+        QVERIFY(Find<QLabel>(Form8, "Label3")->isHidden());
     }
 
     // A disk that is full when the export writes: the step that fails is the one a
@@ -376,7 +384,7 @@ private slots:
         for (const QString& name : {old, folder + QStringLiteral("/neu.txt")}) {
             messages.clear();
             saveAnswer = name;
-            Export(Form8->RadioButton1);
+            Export(Find<QRadioButton>(Form8, "RadioButton1"));
             QCOMPARE(messages, QStringList{QStringLiteral("Fehler beim Dateispeichern")});
         }
         // The workbook too (its library writes the file at once): nothing kept, nothing opened.
@@ -384,7 +392,7 @@ private slots:
         const QString books = Form8->Arbeitsmappenordner;
         Form8->Arbeitsmappenordner = folder;
         messages.clear();
-        Export(Form8->RadioButton3);
+        Export(Find<QRadioButton>(Form8, "RadioButton3"));
         Form8->Arbeitsmappenordner = books;
         motra::SetSaveFault(nullptr);
         QCOMPARE(messages, QStringList{QString::fromStdString(motra::core::WorkbookNotWrittenMessage(
@@ -399,26 +407,29 @@ private slots:
     // ---- import
 
     void importFillsTheMeasurementTable() {
+        auto* tabelle1 = Find<motra::TStringGrid>(Form1, "tabelle1");
+        auto* Tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
         OpenFromMainWindow(Write(SampleTable("Pixel")));
         QCOMPARE(Messung1->TabelleAusDatei, true);
         QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Datentabelle);
         QVERIFY(Form8->isVisible());
-        QCOMPARE(Form1->tabelle1->RowCount(), 9);
-        QCOMPARE(Form1->tabelle1->Cell(1, 0), QStringLiteral("x/(Pixel)"));
-        QCOMPARE(Form1->tabelle1->Cell(1, 2), QStringLiteral("0.625"));
-        QCOMPARE(Form1->tabelle1->Cell(0, 3), QString());
-        QCOMPARE(Form1->tabelle1->Cell(0, 4), QStringLiteral("0.12"));
-        QCOMPARE(Form8->Tabelle1->Cell(3, 0), QStringLiteral("y /Pixel"));
+        QCOMPARE(tabelle1->RowCount(), 9);
+        QCOMPARE(tabelle1->Cell(1, 0), QStringLiteral("x/(Pixel)"));
+        QCOMPARE(tabelle1->Cell(1, 2), QStringLiteral("0.625"));
+        QCOMPARE(tabelle1->Cell(0, 3), QString());
+        QCOMPARE(tabelle1->Cell(0, 4), QStringLiteral("0.12"));
+        QCOMPARE(Tabelle1->Cell(3, 0), QStringLiteral("y /Pixel"));
         // A table with a decimal point reads the same.
-        const QStringList withComma = GridTexts(Form8->Tabelle1);
+        const QStringList withComma = GridTexts(Tabelle1);
         OpenInEvaluation(Write(SampleTable("Pixel", false)));
-        QCOMPARE(GridTexts(Form8->Tabelle1), withComma);
+        QCOMPARE(GridTexts(Tabelle1), withComma);
     }
 
     void badFilesCostNothing() {
+        auto* tabelle1 = Find<motra::TStringGrid>(Form1, "tabelle1");
         OpenInEvaluation(Write(SampleTable("m")));
-        const QStringList table = GridTexts(Form1->tabelle1);
-        const QStringList derived = GridTexts(Form8->Tabelle1);
+        const QStringList table = GridTexts(tabelle1);
+        const QStringList derived = GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1"));
         const struct {
             QString path;
             QString message;
@@ -438,15 +449,15 @@ private slots:
             messages.clear();
             OpenInEvaluation(c.path);
             QCOMPARE(messages, QStringList{c.message});
-            QCOMPARE(GridTexts(Form1->tabelle1), table);
-            QCOMPARE(GridTexts(Form8->Tabelle1), derived);
+            QCOMPARE(GridTexts(tabelle1), table);
+            QCOMPARE(GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1")), derived);
             QVERIFY(Form8->isVisible());
         }
         // Cancelling the dialog says nothing and changes nothing.
         messages.clear();
         OpenInEvaluation(QString());
         QVERIFY(messages.isEmpty());
-        QCOMPARE(GridTexts(Form1->tabelle1), table);
+        QCOMPARE(GridTexts(tabelle1), table);
     }
 
     void hostileTablesGiveATable() {
@@ -460,8 +471,9 @@ private slots:
         OpenInEvaluation(Write(bytes));
         QVERIFY(Form8->isVisible());
         // What the evaluation computes from such texts is always a finite number.
-        QStringList computed = GridTexts(Form8->tabelle1v);
-        for (int r = 1; r < Form8->Tabelle1->RowCount(); ++r) computed << Form8->Tabelle1->Cell(4, r);
+        QStringList computed = GridTexts(Find<motra::TStringGrid>(Form8, "tabelle1v"));
+        for (int r = 1; r < Find<motra::TStringGrid>(Form8, "Tabelle1")->RowCount(); ++r)
+            computed << Find<motra::TStringGrid>(Form8, "Tabelle1")->Cell(4, r);
         QVERIFY(computed.size() > 5);
         for (const QString& cell : computed) {
             QVERIFY2(!cell.contains(QStringLiteral("inf")) && !cell.contains(QStringLiteral("nan")), qPrintable(cell));
@@ -471,23 +483,24 @@ private slots:
     void roundTripGivesTheSameDerivedTables() {
         Messung1->Tabellenstufe = motra::core::Tabellenstufe::Beschleunigungen;
         OpenInEvaluation(Write(SampleTable("m")));
-        const QStringList pos = GridTexts(Form8->Tabelle1);
-        const QStringList vel = GridTexts(Form8->tabelle1v);
-        const QStringList acc = GridTexts(Form8->tabelle1a);
+        const QStringList pos = GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1"));
+        const QStringList vel = GridTexts(Find<motra::TStringGrid>(Form8, "tabelle1v"));
+        const QStringList acc = GridTexts(Find<motra::TStringGrid>(Form8, "tabelle1a"));
         QVERIFY(pos.contains(QStringLiteral("0.625")));
         answerYes = true;
         saveAnswer = dir + QStringLiteral("/rundreise.txt");
-        Export(Form8->RadioButton1);
+        Export(Find<QRadioButton>(Form8, "RadioButton1"));
         QVERIFY(messages.isEmpty());
         Form8->close();
         OpenFromMainWindow(saveAnswer);
-        QCOMPARE(GridTexts(Form8->Tabelle1), pos);
-        QCOMPARE(GridTexts(Form8->tabelle1v), vel);
-        QCOMPARE(GridTexts(Form8->tabelle1a), acc);
+        QCOMPARE(GridTexts(Find<motra::TStringGrid>(Form8, "Tabelle1")), pos);
+        QCOMPARE(GridTexts(Find<motra::TStringGrid>(Form8, "tabelle1v")), vel);
+        QCOMPARE(GridTexts(Find<motra::TStringGrid>(Form8, "tabelle1a")), acc);
     }
 
     // The program's own export of a long film opens again, row for row.
     void longExportOpensAgain() {
+        auto* Tabelle1 = Find<motra::TStringGrid>(Form8, "Tabelle1");
         QByteArray bytes = "t/(s)\tx/(Pixel)\ty/(Pixel)\r\n";
         constexpr int kRows = 30000;
         for (int i = 0; i < kRows; ++i)
@@ -495,17 +508,17 @@ private slots:
                      '\t' + QByteArray::number(240 - i % 200) + "\r\n";
         OpenInEvaluation(Write(bytes));
         QVERIFY(messages.isEmpty());
-        QCOMPARE(Form1->tabelle1->RowCount(), kRows + 1);
-        QCOMPARE(Form8->Tabelle1->RowCount(), kRows + 1);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), kRows + 1);
+        QCOMPARE(Tabelle1->RowCount(), kRows + 1);
         answerYes = true;
         saveAnswer = dir + QStringLiteral("/lang.txt");
-        Export(Form8->RadioButton1);
+        Export(Find<QRadioButton>(Form8, "RadioButton1"));
         QVERIFY(messages.isEmpty());
-        const QStringList first = GridTexts(Form8->Tabelle1);
+        const QStringList first = GridTexts(Tabelle1);
         OpenFromMainWindow(saveAnswer);
         QVERIFY(messages.isEmpty());
-        QCOMPARE(GridTexts(Form8->Tabelle1), first);
-        QCOMPARE(Form1->tabelle1->Cell(1, kRows), QStringLiteral("319"));
+        QCOMPARE(GridTexts(Tabelle1), first);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(1, kRows), QStringLiteral("319"));
     }
 
     // The open dialog belongs to the main window, whose closing brings it to the
@@ -539,48 +552,50 @@ private slots:
     // ---- closing (the film cases last: once a film is loaded it stays)
 
     void closingBeforeAnyFilmShowsNothing() {
-        QVERIFY(!Form1->Film_Laden->isHidden());
+        QVERIFY(!Find<QPushButton>(Form1, "Film_Laden")->isHidden());
         OpenFromMainWindow(Write(SampleTable("m")));
         QVERIFY(Form8->isVisible());
-        Form8->Phasenraum1->trigger();
-        QTest::mouseClick(Form8->SpeedButton2, Qt::LeftButton);  // "Exit"
+        Find<QAction>(Form8, "Phasenraum1")->trigger();
+        QTest::mouseClick(Find<QToolButton>(Form8, "SpeedButton2"), Qt::LeftButton);  // "Exit"
         QVERIFY(!Form8->isVisible());
-        for (const auto* g : {Form8->Tabelle1, Form8->tabelle1v, Form8->tabelle1a})
+        for (const auto* g : {Find<motra::TStringGrid>(Form8, "Tabelle1"), Find<motra::TStringGrid>(Form8, "tabelle1v"),
+                              Find<motra::TStringGrid>(Form8, "tabelle1a")})
             for (const QString& cell : GridTexts(g)) QVERIFY(cell.isEmpty());
         QVERIFY(!Form3->isVisible() && !Form4->isVisible() && !Form6->isVisible());
         QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Datentabelle);
         // Back in the diagram view.
-        QVERIFY(!Form8->Phasenraum1->isChecked() && Form8->Normalraum1->isChecked());
-        QVERIFY(Form8->Menue1dim->isEnabled() && Form8->Menue2dim->isEnabled());
-        QVERIFY(!Form8->GroupBox1->isHidden() && !Form8->Panel2->isHidden() && Form8->GroupBox2->isHidden());
+        QVERIFY(!Find<QAction>(Form8, "Phasenraum1")->isChecked() && Find<QAction>(Form8, "Normalraum1")->isChecked());
+        QVERIFY(Find<QMenu>(Form8, "Menue1dim")->isEnabled() && Find<QMenu>(Form8, "Menue2dim")->isEnabled());
+        QVERIFY(!Find<QGroupBox>(Form8, "GroupBox1")->isHidden() && !Find<QFrame>(Form8, "Panel2")->isHidden() &&
+                Find<QGroupBox>(Form8, "GroupBox2")->isHidden());
     }
 
     void closingHandsBackToEachMode() {
         openAnswers << film;
-        Form1->MenueFilmladen1->trigger();
-        QVERIFY(Form1->Film_Laden->isHidden());
-        QVERIFY(Form1->Panel7->isHidden());
+        Find<QAction>(Form1, "MenueFilmladen1")->trigger();
+        QVERIFY(Find<QPushButton>(Form1, "Film_Laden")->isHidden());
+        QVERIFY(Find<QFrame>(Form1, "Panel7")->isHidden());
 
         // A table opened from the main window's menu with a film loaded: the video window.
         OpenFromMainWindow(Write(SampleTable("m")));
         QVERIFY(Form8->isVisible() && !Form3->isVisible());
-        Form8->Beenden1->trigger();
+        Find<QAction>(Form8, "Beenden1")->trigger();
         QVERIFY(Form3->isVisible());
         QVERIFY(!Form4->isVisible() && !Form6->isVisible());
 
         // Manual analysis (no colour panel, no table from the main menu): the manual panel.
         Messung1->TabelleAusDatei = false;
         Form3->hide();
-        Form6->Label3->setText(QStringLiteral("?"));
+        Find<QLabel>(Form6, "Label3")->setText(QStringLiteral("?"));
         OpenInEvaluation(Write(SampleTable("m")));
         Form8->close();
         QVERIFY(Form6->isVisible());
         QVERIFY(!Form3->isVisible());
-        QCOMPARE(Form6->Label3->text(), QString::number(Form1->MediaPlayer1->Position()));
+        QCOMPARE(Find<QLabel>(Form6, "Label3")->text(), QString::number(Form1->MediaPlayer1->Position()));
         Form6->hide();
 
         // Automatic analysis with the result window shown: video and result windows.
-        Form1->AutomatischBtnClick();
+        QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
         Form4->Angezeigt = true;
         OpenInEvaluation(Write(SampleTable("m")));
         QVERIFY(!Form3->isVisible() && !Form4->isVisible());
@@ -592,7 +607,7 @@ private slots:
         // Opening again shows only the new table's rows.
         QByteArray shorter = "t/(s)\tx/(m)\ty/(m)\r\n0\t1\t1\r\n0,04\t2\t2\r\n0,08\t3\t3\r\n";
         OpenInEvaluation(Write(shorter));
-        QCOMPARE(Form8->Tabelle1->Cell(2, 4), QString());
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->Cell(2, 4), QString());
         Form8->close();
     }
 };

@@ -48,7 +48,7 @@ class TestFilmPanel : public QObject {
         QTest::mousePress(m, Qt::LeftButton, {}, QPoint(grabX, 8));
         QPoint local(grabX, 8);
         for (int x : panelXs) {
-            local = m->mapFromGlobal(Form1->Panel1->mapToGlobal(QPoint(x, y)));
+            local = m->mapFromGlobal(Find<QFrame>(Form1, "Panel1")->mapToGlobal(QPoint(x, y)));
             QTest::mouseMove(m, local);
         }
         if (beforeRelease) beforeRelease();
@@ -67,17 +67,17 @@ private slots:
     void init() {
         wb->messages.clear();
         motra::ClearSoundLog();
-        Form1->SpinEdit1->SetValue(25);
+        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(25);
     }
 
     void loadSetsTheStartLayout() {
         Load(250);
-        QCOMPARE(Form1->Image2->x(), 37);
-        QCOMPARE(Form1->Image3->x(), 233);
-        QCOMPARE(Form1->Bereichsleiste->geometry(), QRect(40, 88, 198, 9));
-        QCOMPARE(Form1->Label9->text(), QStringLiteral("0-250"));
-        QCOMPARE(Form1->ScrollBar2->value(), 0);
-        QCOMPARE(Form1->ScrollBar3->value(), 250);
+        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->x(), 37);
+        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->x(), 233);
+        QCOMPARE(Find<QFrame>(Form1, "Bereichsleiste")->geometry(), QRect(40, 88, 198, 9));
+        QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("0-250"));
+        QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar2")->value(), 0);
+        QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar3")->value(), 250);
     }
 
     void startMarkerDrag_data() {
@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("500 frames, 137") << 500 << 137 << 253 << 140 << 137;
     }
     void startMarkerDrag() {
+        auto* image2 = Find<TMarkerImage>(Form1, "Image2");
         QFETCH(int, frames);
         QFETCH(int, target);
         QFETCH(int, S);
@@ -100,59 +101,62 @@ private slots:
         QFETCH(int, droppedAt);
         Load(frames);
         const int grab = 5;
-        Drag(Form1->Image2, grab, Steps(37 + grab, target + grab));
-        QCOMPARE(Form1->Image2->Bild, S);
-        QCOMPARE(Form1->ScrollBar2->value(), S);
-        QCOMPARE(Form1->Label9->text(), QStringLiteral("%1-%2").arg(S).arg(frames));
-        QCOMPARE(Form1->Bereichsleiste->x(), barLeft);
-        QCOMPARE(Form1->Image2->x(), droppedAt);
+        Drag(image2, grab, Steps(37 + grab, target + grab));
+        QCOMPARE(image2->Bild, S);
+        QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar2")->value(), S);
+        QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("%1-%2").arg(S).arg(frames));
+        QCOMPARE(Find<QFrame>(Form1, "Bereichsleiste")->x(), barLeft);
+        QCOMPARE(image2->x(), droppedAt);
         QCOMPARE(Form1->StartmarkerGriff, -1);
         // The shown frame follows the marker.
-        QCOMPARE(Form1->Filmtrackbar->Position(), S);
+        QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position(), S);
         QCOMPARE(Form1->MediaPlayer1->Position(), S);
         QCOMPARE(ShownStamp(), S);
     }
 
     void pressWithoutMoveTakesTheFrameOfThePixel() {
+        auto* image2 = Find<TMarkerImage>(Form1, "Image2");
         Load(500);
-        Form1->Filmtrackbar->SetPosition(252);
-        QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);
-        QCOMPARE(Form1->Image2->Bild, 252);
-        QCOMPARE(Form1->Image2->x(), 136);
-        Drag(Form1->Image2, 4, {});
-        QCOMPARE(Form1->Image2->Bild, 250);
+        Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(252);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton5"), Qt::LeftButton);
+        QCOMPARE(image2->Bild, 252);
+        QCOMPARE(image2->x(), 136);
+        Drag(image2, 4, {});
+        QCOMPARE(image2->Bild, 250);
         QCOMPARE(Form1->MediaPlayer1->Position(), 250);
-        QCOMPARE(Form1->Image2->x(), 136);
+        QCOMPARE(image2->x(), 136);
     }
 
     void startMarkerStopsAtItsBounds() {
+        auto* image2 = Find<TMarkerImage>(Form1, "Image2");
         Load(100);
         // Far left: the marker stops at 37.
-        Drag(Form1->Image2, 5, Steps(42, 20));
-        QCOMPARE(Form1->Image2->x(), 37);
-        QCOMPARE(Form1->Image2->Bild, 0);
+        Drag(image2, 5, Steps(42, 20));
+        QCOMPARE(image2->x(), 37);
+        QCOMPARE(image2->Bild, 0);
         // Not past the frame before the end frame.
-        Form1->Filmtrackbar->SetPosition(50);
-        QTest::mouseClick(Form1->SpeedButton6, Qt::LeftButton);
-        QCOMPARE(Form1->Image3->Bild, 50);
+        Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(50);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton6"), Qt::LeftButton);
+        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Bild, 50);
         // Along the markers' row the end marker is in the way: a report from the
         // other marker changes nothing.
-        Drag(Form1->Image2, 5, Steps(42, 200));
-        QCOMPARE(Form1->Image2->Bild, 46);
+        Drag(image2, 5, Steps(42, 200));
+        QCOMPARE(image2->Bild, 46);
         // Below them, over the panel's background, the bound itself stops it.
-        Drag(Form1->Image2, 5, Steps(Form1->Image2->x() + 5, 200), 118);
-        QCOMPARE(Form1->Image2->Bild, 49);
-        QCOMPARE(Form1->Label9->text(), QStringLiteral("49-50"));
+        Drag(image2, 5, Steps(image2->x() + 5, 200), 118);
+        QCOMPARE(image2->Bild, 49);
+        QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("49-50"));
     }
 
     void endMarkerNeverPassesTheStartMarker() {
+        auto* image3 = Find<TMarkerImage>(Form1, "Image3");
         Load(500);
-        Form1->Filmtrackbar->SetPosition(100);
-        QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);
+        Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(100);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton5"), Qt::LeftButton);
         int leftmost = 1000;
-        Drag(Form1->Image3, 3, Steps(236, 20), 118, [&] { leftmost = Form1->Image3->x(); });
-        QCOMPARE(leftmost, Form1->Image2->x());
-        QVERIFY(Form1->Image2->Bild < Form1->Image3->Bild);
+        Drag(image3, 3, Steps(236, 20), 118, [&] { leftmost = image3->x(); });
+        QCOMPARE(leftmost, Find<TMarkerImage>(Form1, "Image2")->x());
+        QVERIFY(Find<TMarkerImage>(Form1, "Image2")->Bild < image3->Bild);
     }
 
     void endMarkerFullyRightGivesTheLength_data() {
@@ -160,42 +164,48 @@ private slots:
         for (int f : {99, 100, 250, 500}) QTest::newRow(qPrintable(QString::number(f))) << f;
     }
     void endMarkerFullyRightGivesTheLength() {
+        auto* image3 = Find<TMarkerImage>(Form1, "Image3");
         QFETCH(int, frames);
         Load(frames);
         const int grab = 3;
         // Left to the middle, then slowly back over the panel's background to the far right.
-        Drag(Form1->Image3, grab, Steps(233 + grab, 140 + grab));
-        QVERIFY(Form1->Image3->Bild < frames);
-        Drag(Form1->Image3, grab, Steps(Form1->Image3->x() + grab, 260));
-        QCOMPARE(Form1->Image3->Bild, frames);
-        QCOMPARE(Form1->ScrollBar3->value(), frames);
-        QCOMPARE(Form1->Image3->x(), 233);
-        QCOMPARE(Form1->Label9->text(), QStringLiteral("0-%1").arg(frames));
+        Drag(image3, grab, Steps(233 + grab, 140 + grab));
+        QVERIFY(image3->Bild < frames);
+        Drag(image3, grab, Steps(image3->x() + grab, 260));
+        QCOMPARE(image3->Bild, frames);
+        QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar3")->value(), frames);
+        QCOMPARE(image3->x(), 233);
+        QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("0-%1").arg(frames));
     }
 
     void startAndEndButtonsRefuseAtTheRangeEdges() {
+        auto* filmtrackbar = Find<TExTrackBar>(Form1, "Filmtrackbar");
+        auto* speedButton5 = Find<QToolButton>(Form1, "SpeedButton5");
+        auto* image2 = Find<TMarkerImage>(Form1, "Image2");
         Load(30);
-        Form1->Filmtrackbar->SetPosition(0);
-        QTest::mouseClick(Form1->SpeedButton6, Qt::LeftButton);  // frame 0 as end frame, with S = 0
+        filmtrackbar->SetPosition(0);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton6"),
+                          Qt::LeftButton);  // frame 0 as end frame, with S = 0
         QCOMPARE(motra::SoundLog(), QStringList{"sndfehler2"});
-        QCOMPARE(Form1->Image3->Bild, 30);
+        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Bild, 30);
         motra::ClearSoundLog();
-        Form1->Filmtrackbar->SetPosition(30);
-        QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);  // frame E as start frame
+        filmtrackbar->SetPosition(30);
+        QTest::mouseClick(speedButton5, Qt::LeftButton);  // frame E as start frame
         QCOMPARE(motra::SoundLog(), QStringList{"sndfehler2"});
-        QCOMPARE(Form1->Image2->Bild, 0);
-        QCOMPARE(Form1->Label9->text(), QStringLiteral("0-30"));
+        QCOMPARE(image2->Bild, 0);
+        QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("0-30"));
         // Inside the range both are taken, and neither moves the player.
         motra::ClearSoundLog();
-        Form1->Filmtrackbar->SetPosition(29);
-        QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);
-        QCOMPARE(Form1->Image2->Bild, 29);
+        filmtrackbar->SetPosition(29);
+        QTest::mouseClick(speedButton5, Qt::LeftButton);
+        QCOMPARE(image2->Bild, 29);
         QVERIFY(Form1->MediaPlayer1->SetPosition(3));
-        QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);  // 29 > E - 1 is still fine: E is 30
+        QTest::mouseClick(speedButton5,
+                          Qt::LeftButton);  // 29 > E - 1 is still fine: E is 30
         QVERIFY(motra::SoundLog().isEmpty());
         QCOMPARE(Form1->MediaPlayer1->Position(), 3);
-        QCOMPARE(Form1->Label9->text(), QStringLiteral("29-30"));
-        QCOMPARE(Form1->Image2->x(), 37 + 29 * 198 / 30);
+        QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("29-30"));
+        QCOMPARE(image2->x(), 37 + 29 * 198 / 30);
     }
 
     // Mouse events on a step button as a desktop sends them for quick clicks:
@@ -212,7 +222,8 @@ private slots:
         QFETCH(QString, events);
         QFETCH(int, steps);
         Load(30);
-        for (QToolButton* button : {Form1->SpeedButton4, Form1->SpeedButton3}) {
+        for (QToolButton* button :
+             {Find<QToolButton>(Form1, "SpeedButton4"), Find<QToolButton>(Form1, "SpeedButton3")}) {
             const int before = Form1->MediaPlayer1->Position();
             const QPoint at = button->rect().center();
             for (QChar c : events) {
@@ -223,10 +234,10 @@ private slots:
                 QMouseEvent e(type, at, button->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
                 QApplication::sendEvent(button, &e);
             }
-            const int direction = button == Form1->SpeedButton4 ? 1 : -1;
+            const int direction = button == Find<QToolButton>(Form1, "SpeedButton4") ? 1 : -1;
             QCOMPARE(Form1->MediaPlayer1->Position(), before + direction * steps);
             QCOMPARE(ShownStamp(), before + direction * steps);
-            QCOMPARE(Form1->Label1->text(), QStringLiteral("%1/30").arg(before + direction * steps));
+            QCOMPARE(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("%1/30").arg(before + direction * steps));
         }
     }
 
@@ -256,6 +267,7 @@ private slots:
         QTest::newRow("a digit") << "25" << 2 << int(Qt::Key_0) << "0" << none << "250" << false << false;
     }
     void frameRateKeys() {
+        auto* spinEdit1 = Find<TFrameRateEdit>(Form1, "SpinEdit1");
         QFETCH(QString, start);
         QFETCH(int, cursor);
         QFETCH(int, key);
@@ -268,15 +280,15 @@ private slots:
         // The video window took the activation when it was shown.
         Form1->activateWindow();
         QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
-        QLineEdit* e = Form1->SpinEdit1->Editor();
+        QLineEdit* e = spinEdit1->Editor();
         e->setFocus();
         QVERIFY(e->hasFocus());
-        Form1->SpinEdit1->SetText(start);
+        spinEdit1->SetText(start);
         e->setCursorPosition(cursor);
         motra::ClearSoundLog();
         QTest::sendKeyEvent(QTest::KeyAction::Press, e, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
         QTest::sendKeyEvent(QTest::KeyAction::Release, e, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(Form1->SpinEdit1->Text(), shown);
+        QCOMPARE(spinEdit1->Text(), shown);
         QCOMPARE(motra::SoundLog().contains("beep0"), beep);
         QCOMPARE(!e->hasFocus(), focusLeft);
     }
@@ -290,27 +302,29 @@ private slots:
         }
     }
     void markerDraggedQuicklyPastItsBound() {
+        auto* image2 = Find<TMarkerImage>(Form1, "Image2");
+        auto* image3 = Find<TMarkerImage>(Form1, "Image3");
         QFETCH(int, frames);
         QFETCH(bool, endMarker);
         Load(frames);
         const int grab = 4;
         if (!endMarker) {
             // Into the middle, then in one jump far past the left bound.
-            Drag(Form1->Image2, grab, {37 + grab, 120 + grab, 8}, 118);
-            QCOMPARE(Form1->Image2->Bild, 0);
-            QCOMPARE(Form1->ScrollBar2->value(), 0);
-            QCOMPARE(Form1->Bereichsleiste->geometry(), QRect(40, 88, 198, 9));
-            QCOMPARE(Form1->Image2->x(), 37);
-            QCOMPARE(Form1->Filmtrackbar->Position(), 0);
-            QCOMPARE(Form1->Label9->text(), QStringLiteral("0-%1").arg(frames));
+            Drag(image2, grab, {37 + grab, 120 + grab, 8}, 118);
+            QCOMPARE(image2->Bild, 0);
+            QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar2")->value(), 0);
+            QCOMPARE(Find<QFrame>(Form1, "Bereichsleiste")->geometry(), QRect(40, 88, 198, 9));
+            QCOMPARE(image2->x(), 37);
+            QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position(), 0);
+            QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("0-%1").arg(frames));
         } else {
-            Drag(Form1->Image3, grab, {233 + grab, 140 + grab, 340}, 118);
-            QCOMPARE(Form1->Image3->Bild, frames);
-            QCOMPARE(Form1->ScrollBar3->value(), frames);
-            QCOMPARE(Form1->Bereichsleiste->geometry(), QRect(40, 88, 198, 9));
-            QCOMPARE(Form1->Image3->x(), 233);
-            QCOMPARE(Form1->Filmtrackbar->Position(), frames);
-            QCOMPARE(Form1->Label9->text(), QStringLiteral("0-%1").arg(frames));
+            Drag(image3, grab, {233 + grab, 140 + grab, 340}, 118);
+            QCOMPARE(image3->Bild, frames);
+            QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar3")->value(), frames);
+            QCOMPARE(Find<QFrame>(Form1, "Bereichsleiste")->geometry(), QRect(40, 88, 198, 9));
+            QCOMPARE(image3->x(), 233);
+            QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position(), frames);
+            QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("0-%1").arg(frames));
         }
     }
 
@@ -324,9 +338,9 @@ private slots:
     void lostReleaseEndsTheDrag() {
         QFETCH(int, how);
         Load(100);
-        TMarkerImage* m = Form1->Image2;
+        TMarkerImage* m = Find<TMarkerImage>(Form1, "Image2");
         QTest::mousePress(m, Qt::LeftButton, {}, QPoint(5, 8));
-        const QPoint to = m->mapFromGlobal(Form1->Panel1->mapToGlobal(QPoint(120, 104)));
+        const QPoint to = m->mapFromGlobal(Find<QFrame>(Form1, "Panel1")->mapToGlobal(QPoint(120, 104)));
         QTest::mouseMove(m, to);
         const int S = m->Bild;
         QVERIFY(S > 0);
@@ -335,7 +349,7 @@ private slots:
             QMouseEvent e(QEvent::MouseMove, to, m->mapToGlobal(to), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(m, &e);
         } else if (how == 1) {
-            QTest::mouseRelease(Form1->Label4, Qt::LeftButton);
+            QTest::mouseRelease(Find<QLabel>(Form1, "Label4"), Qt::LeftButton);
         } else {
             QMessageBox box(QMessageBox::Information, QStringLiteral("Motra"), QStringLiteral("Hinweis"),
                             QMessageBox::Ok, Form1);
@@ -345,39 +359,42 @@ private slots:
         }
         QVERIFY(!m->Dragging());
         QCOMPARE(Form1->StartmarkerGriff, -1);
-        QCOMPARE(m->x(), Form1->Bereichsleiste->x() - 3);  // snapped to its frame
+        QCOMPARE(m->x(), Find<QFrame>(Form1, "Bereichsleiste")->x() - 3);  // snapped to its frame
         // Moving the mouse over the marker without a button no longer drags it.
-        const QPoint later = m->mapFromGlobal(Form1->Panel1->mapToGlobal(QPoint(160, 104)));
+        const QPoint later = m->mapFromGlobal(Find<QFrame>(Form1, "Panel1")->mapToGlobal(QPoint(160, 104)));
         QMouseEvent e(QEvent::MouseMove, later, m->mapToGlobal(later), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(m, &e);
         QCOMPARE(m->Bild, S);
     }
 
     void steppingStopsAtBothEnds() {
+        auto* filmtrackbar = Find<TExTrackBar>(Form1, "Filmtrackbar");
+        auto* label1 = Find<QLabel>(Form1, "Label1");
+        auto* speedButton4 = Find<QToolButton>(Form1, "SpeedButton4");
         Load(30);
-        QTest::mousePress(Form1->SpeedButton3, Qt::RightButton);
-        QCOMPARE(Form1->Filmtrackbar->Position(), 0);
+        QTest::mousePress(Find<QToolButton>(Form1, "SpeedButton3"), Qt::RightButton);
+        QCOMPARE(filmtrackbar->Position(), 0);
         QCOMPARE(Form1->MediaPlayer1->Position(), 0);
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("0/30"));
-        QTest::mousePress(Form1->SpeedButton4, Qt::LeftButton);
-        QTest::mouseRelease(Form1->SpeedButton4, Qt::LeftButton);
+        QCOMPARE(label1->text(), QStringLiteral("0/30"));
+        QTest::mousePress(speedButton4, Qt::LeftButton);
+        QTest::mouseRelease(speedButton4, Qt::LeftButton);
         QCOMPARE(Form1->MediaPlayer1->Position(), 1);
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("1/30"));
+        QCOMPARE(label1->text(), QStringLiteral("1/30"));
         QCOMPARE(ShownStamp(), 1);
-        Form1->Filmtrackbar->SetPosition(30);
+        filmtrackbar->SetPosition(30);
         QCOMPARE(Form1->MediaPlayer1->Position(), 30);
-        QTest::mousePress(Form1->SpeedButton4, Qt::MiddleButton);
-        QCOMPARE(Form1->Filmtrackbar->Position(), 30);
+        QTest::mousePress(speedButton4, Qt::MiddleButton);
+        QCOMPARE(filmtrackbar->Position(), 30);
         QCOMPARE(Form1->MediaPlayer1->Position(), 30);
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("30/30"));
+        QCOMPARE(label1->text(), QStringLiteral("30/30"));
         QCOMPARE(ShownStamp(), 29);
-        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
-        QCOMPARE(Form1->MediaPlayer1->Position(), Form1->Image2->Bild);
+        QTest::mouseClick(Find<QToolButton>(Form1, "BitBtn1"), Qt::LeftButton);
+        QCOMPARE(Form1->MediaPlayer1->Position(), Find<TMarkerImage>(Form1, "Image2")->Bild);
     }
 
     void frameRateField() {
         Load(30);
-        TFrameRateEdit* f = Form1->SpinEdit1;
+        TFrameRateEdit* f = Find<TFrameRateEdit>(Form1, "SpinEdit1");
         QLineEdit* e = f->Editor();
         e->setFocus();
         e->end(false);
@@ -417,22 +434,24 @@ private slots:
     }
 
     void playbackEndsOnItsEndFrame() {
+        auto* speedButton2 = Find<QToolButton>(Form1, "SpeedButton2");
         Load(30);
-        Form1->Filmtrackbar->SetPosition(2);
-        QTest::mouseClick(Form1->SpeedButton5, Qt::LeftButton);
-        Form1->Filmtrackbar->SetPosition(6);
-        QTest::mouseClick(Form1->SpeedButton6, Qt::LeftButton);
+        Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(2);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton5"), Qt::LeftButton);
+        Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(6);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton6"), Qt::LeftButton);
         bool stopShown = false;
-        QTimer::singleShot(0,
-                           [&] { stopShown = Form1->SpeedButton1->isVisible() && !Form1->SpeedButton2->isVisible(); });
-        QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
+        QTimer::singleShot(0, [&] {
+            stopShown = Find<QToolButton>(Form1, "SpeedButton1")->isVisible() && !speedButton2->isVisible();
+        });
+        QTest::mouseClick(speedButton2, Qt::LeftButton);
         QVERIFY(stopShown);
         QCOMPARE(Form1->MediaPlayer1->Position(), 6);
         QCOMPARE(ShownStamp(), 6);
-        QCOMPARE(Form1->ScrollBar1->value(), 6);
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("6/30"));
-        QVERIFY(Form1->SpeedButton2->isVisible());
-        QVERIFY(!Form1->SpeedButton1->isVisible());
+        QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar1")->value(), 6);
+        QCOMPARE(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("6/30"));
+        QVERIFY(speedButton2->isVisible());
+        QVERIFY(!Find<QToolButton>(Form1, "SpeedButton1")->isVisible());
     }
 
     // "Bilder/s" takes the film's own rate at every load, rounded to a whole number;
@@ -447,6 +466,7 @@ private slots:
         QTest::newRow("25") << 25.0 << "25";
     }
     void frameRateFollowsTheFilm() {
+        auto* spinEdit1 = Find<TFrameRateEdit>(Form1, "SpinEdit1");
         QFETCH(double, fps);
         QFETCH(QString, shown);
         fx::FixtureSpec s = SmallFilmSpec(8);
@@ -455,25 +475,25 @@ private slots:
         QVERIFY(!film.isEmpty());
         LoadFilm(*wb, film);
         QVERIFY(wb->messages.isEmpty());
-        QCOMPARE(Form1->SpinEdit1->Text(), shown);
+        QCOMPARE(spinEdit1->Text(), shown);
         QCOMPARE(Form1->Bildrate(), shown.toInt());
         // A slow-motion film stored at this rate but shot at 240: the user types it.
-        Form1->SpinEdit1->SetText(QStringLiteral("240"));
+        spinEdit1->SetText(QStringLiteral("240"));
         QCOMPARE(Form1->Bildrate(), 240);
         LoadFilm(*wb, QString());  // cancelled: the same film again, with its own rate
-        QCOMPARE(Form1->SpinEdit1->Text(), shown);
+        QCOMPARE(spinEdit1->Text(), shown);
         // The field keeps its hint.
-        QVERIFY(Form1->SpinEdit1->toolTip().startsWith(QStringLiteral("Bitte geben Sie hier an")));
+        QVERIFY(spinEdit1->toolTip().startsWith(QStringLiteral("Bitte geben Sie hier an")));
     }
 
     // The stretch is paced by the clock: frame k at the start + k / rate, every frame
     // shown, the end frame for its frame's time too.
     void playbackKeepsTheRate() {
         Load(30);
-        Form1->Filmtrackbar->SetPosition(20);
-        QTest::mouseClick(Form1->SpeedButton6, Qt::LeftButton);
-        QCOMPARE(Form1->Image3->Bild, 20);
-        Form1->SpinEdit1->SetValue(50);   // 20 ms a frame
+        Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(20);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton6"), Qt::LeftButton);
+        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Bild, 20);
+        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(50);  // 20 ms a frame
         QList<QPair<int, qint64>> shown;  // frame, ms after the click
         QElapsedTimer t;
         const QMetaObject::Connection c =
@@ -481,7 +501,7 @@ private slots:
                 if (shown.isEmpty() || shown.last().first != p) shown << qMakePair(p, t.elapsed());
             });
         t.start();
-        QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton2"), Qt::LeftButton);
         const qint64 took = t.elapsed();
         disconnect(c);
         QList<int> frames;
@@ -495,7 +515,7 @@ private slots:
         // ... and the whole stretch takes 21 frames' time, the end frame's included.
         QVERIFY2(took >= 420 - 1 && took < 420 + 250, qPrintable(QString::number(took)));
         QCOMPARE(Form1->MediaPlayer1->Position(), 20);
-        QVERIFY(Form1->SpeedButton2->isVisible());
+        QVERIFY(Find<QToolButton>(Form1, "SpeedButton2")->isVisible());
     }
 
     // A film that cannot be opened leaves the start screen of program start, the
@@ -506,87 +526,90 @@ private slots:
         QTest::newRow("after another film, from the menu") << true;
     }
     void afterAFailedOpenTheStartScreenIsBack() {
+        auto* filmLaden = Find<QPushButton>(Form1, "Film_Laden");
         QFETCH(bool, filmBefore);
         const std::string kaputt = (wb->Dir() + "/kaputt.avi").toStdString();
         QVERIFY(fx::WriteRandomBytes(kaputt, 20000, 3));
         if (filmBefore) {
             Load(30);
-            QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
-            QVERIFY(Form1->MenueAnalyse->menuAction()->isEnabled());
+            QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
+            QVERIFY(Find<QMenu>(Form1, "MenueAnalyse")->menuAction()->isEnabled());
             LoadFilm(*wb, QString::fromStdString(kaputt));
         } else {
             // No film: the start picture with its button, as at program start.
             LoadFilm(*wb, QString::fromStdString(kaputt));
             wb->messages.clear();
-            QVERIFY(Form1->Film_Laden->isVisible());
+            QVERIFY(filmLaden->isVisible());
             wb->openAnswers << QString::fromStdString(kaputt);
-            QTest::mouseClick(Form1->Film_Laden, Qt::LeftButton);
+            QTest::mouseClick(filmLaden, Qt::LeftButton);
         }
         QCOMPARE(wb->messages.size(), 1);
         wb->messages.clear();
         QVERIFY(!Form1->MediaPlayer1->IsOpen());
-        QVERIFY(Form1->Image1->isVisible());
-        QVERIFY(Form1->Film_Laden->isVisible() && Form1->Film_Laden->isEnabled());
+        QVERIFY(Find<QLabel>(Form1, "Image1")->isVisible());
+        QVERIFY(filmLaden->isVisible() && filmLaden->isEnabled());
         QWidget* c = Form1->centralWidget();
-        QCOMPARE(c->childAt(Form1->Film_Laden->geometry().center()), Form1->Film_Laden);
-        QVERIFY(!Form1->Panel1->isVisible() && !Form1->Panel2->isVisible());
-        for (QMenu* m : {Form1->MenueAnzeige, Form1->MenueAnalyse, Form1->MenueAuswertung})
+        QCOMPARE(c->childAt(filmLaden->geometry().center()), filmLaden);
+        QVERIFY(!Find<QFrame>(Form1, "Panel1")->isVisible() && !Find<QFrame>(Form1, "Panel2")->isVisible());
+        for (QMenu* m : {Find<QMenu>(Form1, "MenueAnzeige"), Find<QMenu>(Form1, "MenueAnalyse"),
+                         Find<QMenu>(Form1, "MenueAuswertung")})
             QVERIFY(!m->menuAction()->isEnabled());
         // The button loads a film as at program start.
         wb->openAnswers << films[30];
-        QTest::mouseClick(Form1->Film_Laden, Qt::LeftButton);
+        QTest::mouseClick(filmLaden, Qt::LeftButton);
         QVERIFY(wb->messages.isEmpty());
         QVERIFY(Form1->MediaPlayer1->IsOpen());
-        QVERIFY(!Form1->Film_Laden->isVisible());
+        QVERIFY(!filmLaden->isVisible());
     }
 
     void playbackStopsOnRequest() {
         Load(30);
-        Form1->SpinEdit1->SetValue(1);  // 375 ms a frame
-        QTimer::singleShot(500, [] { QTest::mouseClick(Form1->SpeedButton1, Qt::LeftButton); });
+        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(1);  // 375 ms a frame
+        QTimer::singleShot(500, [] { QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton1"), Qt::LeftButton); });
         QElapsedTimer t;
         t.start();
-        QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton2"), Qt::LeftButton);
         QVERIFY(t.elapsed() < 3000);
         QVERIFY(Form1->MediaPlayer1->Position() < 30);
-        QVERIFY(Form1->SpeedButton2->isVisible());
-        Form1->SpinEdit1->SetValue(25);
+        QVERIFY(Find<QToolButton>(Form1, "SpeedButton2")->isVisible());
+        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(25);
     }
 
     void playbackEndsWhenTheEndMarkerMovesBelowThePosition() {
         Load(30);
-        Form1->SpinEdit1->SetValue(10);
+        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(10);
         // The end frame drops behind the position without the player going back to it.
-        QTimer::singleShot(300, [] { Form1->Image3->Bild = 1; });
+        QTimer::singleShot(300, [] { Find<TMarkerImage>(Form1, "Image3")->Bild = 1; });
         QElapsedTimer t;
         t.start();
-        QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton2"), Qt::LeftButton);
         QVERIFY(t.elapsed() < 2500);
         QVERIFY(Form1->MediaPlayer1->Position() < 30);
-        Form1->SpinEdit1->SetValue(25);
+        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(25);
     }
 
     void loadingAFilmStopsAPlayback() {
         Load(30);
-        Form1->SpinEdit1->SetValue(2);
+        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(2);
         QTimer::singleShot(300, [this] { LoadFilm(*wb, films[30]); });
         QElapsedTimer t;
         t.start();
-        QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton2"), Qt::LeftButton);
         QVERIFY(t.elapsed() < 3000);
-        QCOMPARE(Form1->SpinEdit1->Text(), QStringLiteral("25"));
+        QCOMPARE(Find<TFrameRateEdit>(Form1, "SpinEdit1")->Text(), QStringLiteral("25"));
         QCOMPARE(Form1->MediaPlayer1->Position(), 0);
     }
 
     // The player's buttons speak German, and the bar's hint shows over each of them.
     void playerButtonsShowTheBarsHint() {
+        auto* mediaPlayerButtons = Find<TPlayerButtons>(Form1, "MediaPlayerButtons");
         Load(30);
         const QString bar = QStringLiteral("Steuerungsleiste für den Film");
-        QCOMPARE(Form1->MediaPlayerButtons->toolTip(), bar);
+        QCOMPARE(mediaPlayerButtons->toolTip(), bar);
         const std::pair<QToolButton*, QString> buttons[] = {
-            {Form1->MediaPlayerButtons->PlayButton(), QStringLiteral("Abspielen")},
-            {Form1->MediaPlayerButtons->StopButton(), QStringLiteral("Anhalten")},
-            {Form1->MediaPlayerButtons->BackButton(), QStringLiteral("Zurück zum Anfang")},
+            {mediaPlayerButtons->PlayButton(), QStringLiteral("Abspielen")},
+            {mediaPlayerButtons->StopButton(), QStringLiteral("Anhalten")},
+            {mediaPlayerButtons->BackButton(), QStringLiteral("Zurück zum Anfang")},
         };
         for (const auto& [b, aktion] : buttons) {
             // What the pointer resting on the button brings up.
@@ -599,12 +622,13 @@ private slots:
     }
 
     void counterFollowsThePlayersOwnPlay() {
+        auto* mediaPlayerButtons = Find<TPlayerButtons>(Form1, "MediaPlayerButtons");
         Load(30);
-        QTest::mouseClick(Form1->MediaPlayerButtons->PlayButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(Form1->Label1->text() != QStringLiteral("0/30"), 2000);
-        QVERIFY(Form1->Filmtrackbar->Position() > 0);
-        QTest::mouseClick(Form1->MediaPlayerButtons->StopButton(), Qt::LeftButton);
-        QTest::mouseClick(Form1->MediaPlayerButtons->BackButton(), Qt::LeftButton);
+        QTest::mouseClick(mediaPlayerButtons->PlayButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(Find<QLabel>(Form1, "Label1")->text() != QStringLiteral("0/30"), 2000);
+        QVERIFY(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position() > 0);
+        QTest::mouseClick(mediaPlayerButtons->StopButton(), Qt::LeftButton);
+        QTest::mouseClick(mediaPlayerButtons->BackButton(), Qt::LeftButton);
         QCOMPARE(Form1->MediaPlayer1->Position(), 0);
     }
 };

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "app/windows.h"
@@ -63,6 +64,7 @@ private slots:
     }
 
     void startUpState() {
+        auto* filmLaden = Find<QPushButton>(Form1, "Film_Laden");
         QVERIFY(Form1 && Form3 && Form4 && Form5 && Form6 && Form7 && Form8 && Form9 && Form10);
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Devir3.64 ohneLog"));
         QCOMPARE(Form3->windowTitle(), QStringLiteral("Form3"));
@@ -79,19 +81,22 @@ private slots:
         QVERIFY(!(Form1->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(Form6->height(), 247);
 
-        QVERIFY(!Form1->MenueAnalyse->menuAction()->isEnabled());
-        QVERIFY(!Form1->MenueAnzeige->menuAction()->isEnabled());
-        QVERIFY(!Form1->MenueAuswertung->menuAction()->isEnabled());
-        QVERIFY(Form1->MenueDatei->menuAction()->isEnabled());
-        QVERIFY(!Form1->MenueAnzeigeSuchgebieteObjektg->isEnabled());
-        QCOMPARE(Form1->MenueAnalyse->title(), QStringLiteral("&Analyse "));
-        QVERIFY(Form1->Film_Laden->isVisible() && Form1->Film_Laden->isEnabled());
-        QCOMPARE(Form1->Film_Laden->text(), QStringLiteral("&Film Laden"));
-        QVERIFY(Form1->Image1->isVisible());
-        QCOMPARE(Form1->Image1->pixmap().size(), QSize(391, 318));
-        for (QWidget* hidden : {static_cast<QWidget*>(Form1->Panel1), static_cast<QWidget*>(Form1->Panel2),
-                                static_cast<QWidget*>(Form1->Panel7), static_cast<QWidget*>(Form1->Sucheinst),
-                                static_cast<QWidget*>(Form1->Panel10), static_cast<QWidget*>(Form1->tabelle1)})
+        QVERIFY(!Find<QMenu>(Form1, "MenueAnalyse")->menuAction()->isEnabled());
+        QVERIFY(!Find<QMenu>(Form1, "MenueAnzeige")->menuAction()->isEnabled());
+        QVERIFY(!Find<QMenu>(Form1, "MenueAuswertung")->menuAction()->isEnabled());
+        QVERIFY(Find<QMenu>(Form1, "MenueDatei")->menuAction()->isEnabled());
+        QVERIFY(!Find<QAction>(Form1, "MenueAnzeigeSuchgebieteObjektg")->isEnabled());
+        QCOMPARE(Find<QMenu>(Form1, "MenueAnalyse")->title(), QStringLiteral("&Analyse "));
+        QVERIFY(filmLaden->isVisible() && filmLaden->isEnabled());
+        QCOMPARE(filmLaden->text(), QStringLiteral("&Film Laden"));
+        QVERIFY(Find<QLabel>(Form1, "Image1")->isVisible());
+        QCOMPARE(Find<QLabel>(Form1, "Image1")->pixmap().size(), QSize(391, 318));
+        for (QWidget* hidden : {static_cast<QWidget*>(Find<QFrame>(Form1, "Panel1")),
+                                static_cast<QWidget*>(Find<QFrame>(Form1, "Panel2")),
+                                static_cast<QWidget*>(Find<QFrame>(Form1, "Panel7")),
+                                static_cast<QWidget*>(Find<QGroupBox>(Form1, "Sucheinst")),
+                                static_cast<QWidget*>(Find<QFrame>(Form1, "Panel10")),
+                                static_cast<QWidget*>(Find<motra::TStringGrid>(Form1, "tabelle1"))})
             QVERIFY(!hidden->isVisible());
         QVERIFY(!Form3->isVisible());
 
@@ -104,35 +109,35 @@ private slots:
         QVERIFY(!Form1->ManuellEnde);
         QCOMPARE(Form1->Leistenbreite, 198);
         QCOMPARE(Form1->StartmarkerGriff, -1);
-        QVERIFY(Form1->Memo1->toPlainText().isEmpty());
+        QVERIFY(Find<QPlainTextEdit>(Form1, "Memo1")->toPlainText().isEmpty());
         // With no film, the timer and the panel's buttons are harmless.
         Form1->Timer1Timer();
-        Form1->SpeedButton4MouseDown();
-        Form1->SpeedButton2Click();
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton4"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton2"), Qt::LeftButton);
     }
 
     void loadsFilmAndShowsFrameZero() {
         LoadFilm(*wb, film320);
         QVERIFY2(wb->messages.isEmpty(), qPrintable(wb->messages.join("|")));
         QCOMPARE(Form1->windowTitle(), QStringLiteral("MOTRA - film320.avi"));
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("0/30"));
-        QCOMPARE(Form1->Label5->text(), QStringLiteral("Abmessungen:320/240"));
-        QCOMPARE(Form1->Label9->text(), QStringLiteral("0-30"));
-        QCOMPARE(Form1->SpinEdit1->Text(), QStringLiteral("25"));
+        QCOMPARE(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("0/30"));
+        QCOMPARE(Find<QLabel>(Form1, "Label5")->text(), QStringLiteral("Abmessungen:320/240"));
+        QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("0-30"));
+        QCOMPARE(Find<TFrameRateEdit>(Form1, "SpinEdit1")->Text(), QStringLiteral("25"));
         QVERIFY(Form3->isVisible());
         QCOMPARE(Form3->size(), QSize(320, 240));
         QCOMPARE(Form3->pos(), Form1->pos() + QPoint(5, 50));
-        QVERIFY(Form1->Panel1->isVisible());
-        QVERIFY(Form1->Panel2->isVisible());
-        QVERIFY(!Form1->Film_Laden->isVisible());
-        QVERIFY(!Form1->Image1->isVisible());
+        QVERIFY(Find<QFrame>(Form1, "Panel1")->isVisible());
+        QVERIFY(Find<QFrame>(Form1, "Panel2")->isVisible());
+        QVERIFY(!Find<QPushButton>(Form1, "Film_Laden")->isVisible());
+        QVERIFY(!Find<QLabel>(Form1, "Image1")->isVisible());
         QCOMPARE(Messung1->Nullpunkt.x, 0);
         QCOMPARE(Messung1->Nullpunkt.y, 240);
         QVERIFY((Form1->Suchbereich == motra::core::Bereich{0, 0, 320, 240}));
-        QCOMPARE(Form1->Image2->Bild, 0);
-        QCOMPARE(Form1->Image3->Bild, 30);
-        QCOMPARE(Form1->ScrollBar3->value(), 30);
-        QCOMPARE(Form1->Filmtrackbar->Max(), 30);
+        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->Bild, 0);
+        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Bild, 30);
+        QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar3")->value(), 30);
+        QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Max(), 30);
         QCOMPARE(Form1->MediaPlayer1->Position(), 0);
         QCOMPARE(ShownStamp(), 0);
     }
@@ -164,9 +169,9 @@ private slots:
         QVERIFY(!film.isEmpty());
         LoadFilm(*wb, film);
         QVERIFY2(wb->messages.isEmpty(), qPrintable(wb->messages.join("|")));
-        QCOMPARE(Form1->Label5->text(), label);
+        QCOMPARE(Find<QLabel>(Form1, "Label5")->text(), label);
         // The size label shows whole, left of the frame rate field.
-        const QLabel* l = Form1->Label5;
+        const QLabel* l = Find<QLabel>(Form1, "Label5");
         const QRect needed =
             l->fontMetrics().boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap, label);
         QVERIFY2(l->contentsRect().contains(needed), qPrintable(QStringLiteral("%1x%2 in %3x%4")
@@ -174,18 +179,18 @@ private slots:
                                                                     .arg(needed.height())
                                                                     .arg(l->contentsRect().width())
                                                                     .arg(l->contentsRect().height())));
-        QVERIFY(l->geometry().right() < Form1->SpinEdit1->geometry().left());
-        QVERIFY(Form1->Panel1->rect().contains(l->geometry()));
+        QVERIFY(l->geometry().right() < Find<TFrameRateEdit>(Form1, "SpinEdit1")->geometry().left());
+        QVERIFY(Find<QFrame>(Form1, "Panel1")->rect().contains(l->geometry()));
         QCOMPARE(Form3->size(), window);
         const int analysedW = w == 720 ? 360 : w;
         const int analysedH = w == 720 ? 288 : h;
         // The player draws the whole analysed picture; the window shows it at one scale.
         QCOMPARE(Form1->MediaPlayer1->DisplayRect(), QRect(0, 0, analysedW, analysedH));
-        QCOMPARE(Form3->Display->PictureRect(), shown);
+        QCOMPARE(Find<motra::VideoDisplay>(Form3, "Display")->PictureRect(), shown);
         QCOMPARE(Messung1->Nullpunkt.y, originY);
         // The search area is the analysed picture, not the window.
         QVERIFY((Form1->Suchbereich == motra::core::Bereich{0, 0, analysedW, analysedH}));
-        QCOMPARE(Form3->Panel1->isVisible(), w == 720);
+        QCOMPARE(Find<motra::VideoDisplay>(Form3, "Panel1")->isVisible(), w == 720);
         // The picture is the film scaled into the window, so the stamp still reads.
         QCOMPARE(ShownStamp(), 0);
         QVERIFY(Form1->MediaPlayer1->SetPosition(7));
@@ -240,32 +245,32 @@ private slots:
         QVERIFY(!wb->messages.first().isEmpty());
         QVERIFY(!Form1->MediaPlayer1->IsOpen());
         QVERIFY(!Form3->isVisible());
-        QVERIFY(!Form1->Panel1->isVisible());
+        QVERIFY(!Find<QFrame>(Form1, "Panel1")->isVisible());
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Devir3.64 ohneLog"));
         // Nothing that is left acts on a film that is not there.
         Form1->Timer1Timer();
-        Form1->SpeedButton4MouseDown();
-        Form1->SpeedButton5Click();
-        Form1->SpeedButton2Click();
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton4"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton5"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton2"), Qt::LeftButton);
         Form1->Filmerscheine();
         // And a good film loads afterwards.
         wb->messages.clear();
         LoadFilm(*wb, film320);
         QVERIFY(wb->messages.isEmpty());
         QVERIFY(Form1->MediaPlayer1->IsOpen());
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("0/30"));
+        QCOMPARE(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("0/30"));
     }
 
     void cancelReloadsTheSameFilmWithResets() {
         LoadFilm(*wb, film320);
-        Form1->SpinEdit1->SetText(QStringLiteral("30"));
+        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetText(QStringLiteral("30"));
         QVERIFY(Form1->MediaPlayer1->SetPosition(9));
         Form1->Timer1Timer();
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("9/30"));
+        QCOMPARE(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("9/30"));
         LoadFilm(*wb, QString());  // the dialog is cancelled
-        QCOMPARE(Form1->SpinEdit1->Text(), QStringLiteral("25"));
+        QCOMPARE(Find<TFrameRateEdit>(Form1, "SpinEdit1")->Text(), QStringLiteral("25"));
         QCOMPARE(Form1->MediaPlayer1->Position(), 0);
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("0/30"));
+        QCOMPARE(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("0/30"));
         QCOMPARE(Form1->windowTitle(), QStringLiteral("MOTRA - film320.avi"));
     }
 
@@ -273,32 +278,32 @@ private slots:
         LoadFilm(*wb, film320);
         QVERIFY(Form1->MediaPlayer1->SetPosition(7));
         Form1->Timer1Timer();
-        QCOMPARE(Form1->ScrollBar1->value(), 7);
-        QCOMPARE(Form1->Filmtrackbar->Position(), 7);
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("7/30"));
-        QCOMPARE(Form6->Label3->text(), QStringLiteral("7"));
+        QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar1")->value(), 7);
+        QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position(), 7);
+        QCOMPARE(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("7/30"));
+        QCOMPARE(Find<QLabel>(Form6, "Label3")->text(), QStringLiteral("7"));
         QCOMPARE(ShownStamp(), 7);
         // The running timer does it by itself within 500 ms.
         QVERIFY(Form1->MediaPlayer1->SetPosition(12));
-        QTRY_COMPARE_WITH_TIMEOUT(Form1->Label1->text(), QStringLiteral("12/30"), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("12/30"), 1500);
     }
 
     void automaticModeShowsItsPanels() {
         LoadFilm(*wb, film320);
-        Form1->AutomatischBtnClick();
-        QVERIFY(!Form1->Panel2->isVisible());
-        QVERIFY(Form1->Panel7->isVisible());
-        QVERIFY(Form1->Panel10->isVisible());
-        QVERIFY(Form1->Sucheinst->isVisible());
-        QVERIFY(Form1->MenueAnalyse->menuAction()->isEnabled());
-        QVERIFY(Form1->MenueAnzeige->menuAction()->isEnabled());
-        QVERIFY(Form1->MenueAuswertung->menuAction()->isEnabled());
+        QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
+        QVERIFY(!Find<QFrame>(Form1, "Panel2")->isVisible());
+        QVERIFY(Find<QFrame>(Form1, "Panel7")->isVisible());
+        QVERIFY(Find<QFrame>(Form1, "Panel10")->isVisible());
+        QVERIFY(Find<QGroupBox>(Form1, "Sucheinst")->isVisible());
+        QVERIFY(Find<QMenu>(Form1, "MenueAnalyse")->menuAction()->isEnabled());
+        QVERIFY(Find<QMenu>(Form1, "MenueAnzeige")->menuAction()->isEnabled());
+        QVERIFY(Find<QMenu>(Form1, "MenueAuswertung")->menuAction()->isEnabled());
         QCOMPARE(Messung1->Eichfaktor, 1.0);
         // Loading the next film from the menu resets the workbench.
         LoadFilm(*wb, film320);
-        QVERIFY(!Form1->Panel7->isVisible());
-        QVERIFY(!Form1->Panel10->isVisible());
-        QVERIFY(Form1->Panel2->isVisible());
+        QVERIFY(!Find<QFrame>(Form1, "Panel7")->isVisible());
+        QVERIFY(!Find<QFrame>(Form1, "Panel10")->isVisible());
+        QVERIFY(Find<QFrame>(Form1, "Panel2")->isVisible());
     }
 
     void frameAccessReadsTheFrameNotTheMarks() {
@@ -355,7 +360,7 @@ private slots:
         Form1->Leerbildpruefung(true);
         QVERIFY(motra::SoundLog().isEmpty());
         // With the film not drawn the window's button face shows; the check draws it again.
-        Form3->Display->Surface().Clear();
+        Find<motra::VideoDisplay>(Form3, "Display")->Surface().Clear();
         QVERIFY(motra::core::IsButtonFaceA(Form1->Pixelfarbe(10, 10)));
         Form1->Buttonfacepruefung(true);
         QCOMPARE(motra::SoundLog(), QStringList{"beep0"});
@@ -368,7 +373,7 @@ private slots:
         LoadFilm(*wb, film320);
         Messung1->Eichfaktor = 1.0;
         Form1->Tabellenvorbereiten();
-        motra::TStringGrid* t = Form1->tabelle1;
+        motra::TStringGrid* t = Find<motra::TStringGrid>(Form1, "tabelle1");
         QVERIFY(t->isVisible());
         QCOMPARE(t->RowCount(), 2);
         QCOMPARE(t->Cell(0, 0), QStringLiteral("Zeit /s"));
@@ -378,7 +383,7 @@ private slots:
         QCOMPARE(t->Cell(2, 99), QString());
 
         // Start frame 2: frame 2 is row 1, frame 12 row 11 at 25 frames/s.
-        Form1->ScrollBar2->setValue(2);
+        Find<QScrollBar>(Form1, "ScrollBar2")->setValue(2);
         Form1->SetGefunden(true);
         QVERIFY(Form1->MediaPlayer1->SetPosition(2));
         Form1->Zeileinsmemo1(100, 50);
@@ -417,7 +422,7 @@ private slots:
         LoadFilm(*wb, film320);
         Messung1->Eichfaktor = 1.0;
         Form1->Tabellenvorbereiten();
-        motra::TStringGrid* t = Form1->tabelle1;
+        motra::TStringGrid* t = Find<motra::TStringGrid>(Form1, "tabelle1");
         t->SetRowCount(61);
         for (int r = 1; r <= 60; ++r) t->SetCell(0, r, QString::number(r));
         QCoreApplication::processEvents();  // the grid lays its rows out
@@ -446,7 +451,7 @@ private slots:
     void typingIntoTheTablePassesTheNumberFilter() {
         LoadFilm(*wb, film320);
         Form1->Tabellenvorbereiten();
-        motra::TStringGrid* t = Form1->tabelle1;
+        motra::TStringGrid* t = Find<motra::TStringGrid>(Form1, "tabelle1");
         // Keys go where a user's keys go: to the focused widget, the cell editor
         // once typing has started.
         QApplication::setActiveWindow(Form1);
@@ -476,7 +481,7 @@ private slots:
         QCloseEvent ev;
         QApplication::sendEvent(Form1, &ev);
         QVERIFY(!Form1->KontextOffen);
-        QVERIFY(!Form3->Display->Surface().Held());
+        QVERIFY(!Find<motra::VideoDisplay>(Form3, "Display")->Surface().Held());
         QCOMPARE(motra::SoundLog(), QStringList{"beep1"});
         motra::SetProgramClosing(false);
         Form1->show();

@@ -39,7 +39,8 @@ constexpr int kW = 320, kH = 200, kFrames = 12;
 QRect kBild;  // where the overlay shows the picture, set when manual measurement starts
 
 QStringList Row(int r) {
-    return {Form1->tabelle1->Cell(0, r), Form1->tabelle1->Cell(1, r), Form1->tabelle1->Cell(2, r)};
+    const auto* t = Find<motra::TStringGrid>(Form1, "tabelle1");
+    return {t->Cell(0, r), t->Cell(1, r), t->Cell(2, r)};
 }
 
 QStringList Texts(const char* t, const char* x, const char* y) {
@@ -59,7 +60,11 @@ void Move(int x, int y) {
 }
 
 int ShownOnOverlay() {
-    const QImage img = Form7->Display->Surface().Picture().copy(Form7->Bild()).convertToFormat(QImage::Format_RGB32);
+    const QImage img = Find<motra::VideoDisplay>(Form7, "Display")
+                           ->Surface()
+                           .Picture()
+                           .copy(Form7->Bild())
+                           .convertToFormat(QImage::Format_RGB32);
     return fx::ReadStampedFrameNumber(img.constBits(), int(img.bytesPerLine()), img.width(), img.height());
 }
 
@@ -79,8 +84,8 @@ class TestManual : public QObject {
         LoadFilm(*wb, film);
         Form1->Startbildsetzen(S);
         Form1->Endbildsetzen(E);
-        Form1->SpinEdit1->SetValue(rate);
-        QTest::mouseClick(Form1->ManuellBtn, Qt::LeftButton);
+        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(rate);
+        QTest::mouseClick(Find<QPushButton>(Form1, "ManuellBtn"), Qt::LeftButton);
         kBild = Form7->Bild();
     }
     // The first click asks the calibration question: answered No, it records nothing.
@@ -97,7 +102,7 @@ class TestManual : public QObject {
             Click(10 * (i + 1), 100);
             Click(1, 1, Qt::RightButton);
         }
-        QTest::mouseClick(Form6->DiagrammBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form6, "DiagrammBtn"), Qt::LeftButton);
     }
 
 private slots:
@@ -148,15 +153,18 @@ private slots:
         // One scale for both axes, centred, the rest black.
         QCOMPARE(kBild, QRect(0, (screen.height() - 500) / 2, 800, 500));
         QCOMPARE(Form1->MediaPlayer1->DisplayRect(), kBild);
-        QCOMPARE(QColor(Form7->Display->Surface().Picture().pixel(400, kBild.top() - 1)), QColor(Qt::black));
-        QCOMPARE(QColor(Form7->Display->Surface().Picture().pixel(400, kBild.bottom() + 1)), QColor(Qt::black));
+        QCOMPARE(QColor(Find<motra::VideoDisplay>(Form7, "Display")->Surface().Picture().pixel(400, kBild.top() - 1)),
+                 QColor(Qt::black));
+        QCOMPARE(
+            QColor(Find<motra::VideoDisplay>(Form7, "Display")->Surface().Picture().pixel(400, kBild.bottom() + 1)),
+            QColor(Qt::black));
         QCOMPARE(Messung1->Nullpunkt.x, 0);
         QCOMPARE(Messung1->Nullpunkt.y, 500);
         QCOMPARE(Messung1->Anzeigebreite, 800);
         QCOMPARE(Messung1->Anzeigehoehe, 500);
         QCOMPARE(Form1->MediaPlayer1->Position(), 3);
         QCOMPARE(ShownOnOverlay(), 3);
-        QCOMPARE(Form6->Label3->text(), QStringLiteral("3"));
+        QCOMPARE(Find<QLabel>(Form6, "Label3")->text(), QStringLiteral("3"));
         QCOMPARE(Form6->height(), 247);
         QCOMPARE(Row(0), Texts("Zeit /s", "X1 /Pixel", "Y1 /Pixel"));
     }
@@ -166,7 +174,7 @@ private slots:
         answers = {false};
         Click(100, 100);
         QCOMPARE(questions, QStringList{QString::fromUtf8(core::kFrageZuerstKalibrieren)});
-        QCOMPARE(Form1->tabelle1->RowCount(), 2);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), 2);
         QCOMPARE(Row(1), Texts("", "", ""));
         // After No every left click records, without asking again.
         Click(100, 100);
@@ -197,12 +205,12 @@ private slots:
             QCOMPARE(Row(c.row), c.texts);
         }
         QCOMPARE(Row(4), Texts("", "", ""));
-        QCOMPARE(Form1->tabelle1->RowCount(), 6);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), 6);
         // Clicking an earlier frame again overwrites its row and never shortens the table.
-        QTest::mouseClick(Form6->ToolButton1, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form6, "ToolButton1"), Qt::LeftButton);
         Click(10, 489);
         QCOMPARE(Row(1), Texts("0.000", "10.00000", "10.00000"));
-        QCOMPARE(Form1->tabelle1->RowCount(), 6);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), 6);
     }
 
     void clicksOnTheBorderRecordNothing() {
@@ -211,7 +219,7 @@ private slots:
         for (const QPoint p : {QPoint(400, kBild.top() - 1), QPoint(400, kBild.bottom() + 1), QPoint(1, 1),
                                QPoint(799, Form7->height() - 1)})
             QTest::mouseClick(Form7, Qt::LeftButton, Qt::NoModifier, p);
-        QCOMPARE(Form1->tabelle1->RowCount(), 2);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), 2);
         QCOMPARE(Row(1), Texts("", "", ""));
         QVERIFY(motra::SoundLog().isEmpty());
     }
@@ -220,27 +228,27 @@ private slots:
         Start(4, 6);
         motra::MediaPlayer* player = Form1->MediaPlayer1;
         // "<" at the start frame changes nothing.
-        Form6->Label3->setText(QStringLiteral("x"));
-        QTest::mouseClick(Form6->ToolButton2, Qt::LeftButton);
+        Find<QLabel>(Form6, "Label3")->setText(QStringLiteral("x"));
+        QTest::mouseClick(Find<QToolButton>(Form6, "ToolButton2"), Qt::LeftButton);
         QCOMPARE(player->Position(), 4);
-        QCOMPARE(Form6->Label3->text(), QStringLiteral("x"));
+        QCOMPARE(Find<QLabel>(Form6, "Label3")->text(), QStringLiteral("x"));
         Click(10, 10, Qt::RightButton);
         QCOMPARE(player->Position(), 5);
-        QCOMPARE(Form6->Label3->text(), QStringLiteral("5"));
+        QCOMPARE(Find<QLabel>(Form6, "Label3")->text(), QStringLiteral("5"));
         QCOMPARE(ShownOnOverlay(), 5);
-        QTest::mouseClick(Form6->ToolButton3, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form6, "ToolButton3"), Qt::LeftButton);
         QCOMPARE(player->Position(), 6);
         // At the end frame neither the right button nor ">" moves on.
-        Form6->Label3->setText(QStringLiteral("y"));
+        Find<QLabel>(Form6, "Label3")->setText(QStringLiteral("y"));
         Click(10, 10, Qt::RightButton);
-        QTest::mouseClick(Form6->ToolButton3, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form6, "ToolButton3"), Qt::LeftButton);
         QCOMPARE(player->Position(), 6);
-        QCOMPARE(Form6->Label3->text(), QStringLiteral("y"));
-        QTest::mouseClick(Form6->ToolButton2, Qt::LeftButton);
+        QCOMPARE(Find<QLabel>(Form6, "Label3")->text(), QStringLiteral("y"));
+        QTest::mouseClick(Find<QToolButton>(Form6, "ToolButton2"), Qt::LeftButton);
         QCOMPARE(player->Position(), 5);
-        QTest::mouseClick(Form6->ToolButton1, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form6, "ToolButton1"), Qt::LeftButton);
         QCOMPARE(player->Position(), 4);
-        QCOMPARE(Form6->Label3->text(), QStringLiteral("4"));
+        QCOMPARE(Find<QLabel>(Form6, "Label3")->text(), QStringLiteral("4"));
         QCOMPARE(ShownOnOverlay(), 4);
     }
 
@@ -255,7 +263,9 @@ private slots:
 
     void pointerCoordinatesOnThePanel() {
         const QStringList none{QString(), QString()};
-        auto shown = [] { return QStringList{Form6->Label8->text(), Form6->Label9->text()}; };
+        auto shown = [] {
+            return QStringList{Find<QLabel>(Form6, "Label8")->text(), Find<QLabel>(Form6, "Label9")->text()};
+        };
         Start();
         Move(100, 299);
         QCOMPARE(shown(), (QStringList{"x: 100 Pixel", "y: 200 Pixel"}));
@@ -280,21 +290,21 @@ private slots:
 
     void panelExpandsAndCollapses() {
         Start();
-        QVERIFY(Form6->Image4->isVisible());
-        QTest::mouseClick(Form6->Image4, Qt::LeftButton);
+        QVERIFY(Find<QLabel>(Form6, "Image4")->isVisible());
+        QTest::mouseClick(Find<QLabel>(Form6, "Image4"), Qt::LeftButton);
         QCOMPARE(Form6->height(), 432);
-        QVERIFY(Form6->Image5->isVisible());
-        QVERIFY(!Form6->Image4->isVisible());
-        QTest::mouseClick(Form6->Image5, Qt::LeftButton);
+        QVERIFY(Find<QLabel>(Form6, "Image5")->isVisible());
+        QVERIFY(!Find<QLabel>(Form6, "Image4")->isVisible());
+        QTest::mouseClick(Find<QLabel>(Form6, "Image5"), Qt::LeftButton);
         QCOMPARE(Form6->height(), 248);
-        QVERIFY(Form6->Image4->isVisible());
+        QVERIFY(Find<QLabel>(Form6, "Image4")->isVisible());
     }
 
     void onlyShiftDeleteEndsManualMeasurement() {
         Start();
         AnswerNo();
         Click(10, 10);
-        QCOMPARE(Form1->tabelle1->Cell(1, 1), QStringLiteral("10.00000"));
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(1, 1), QStringLiteral("10.00000"));
         // The overlay refuses every close of its own.
         QVERIFY(!Form7->close());
         QTest::keyClick(Form7, Qt::Key_Delete, Qt::ShiftModifier | Qt::ControlModifier);
@@ -307,15 +317,15 @@ private slots:
         QVERIFY(!Form6->isVisible());
         QVERIFY(Form1->isVisible());
         QVERIFY(Form3->isVisible());
-        QCOMPARE(Form1->MediaPlayer1->Display(), Form3->Display);
+        QCOMPARE(Form1->MediaPlayer1->Display(), Find<motra::VideoDisplay>(Form3, "Display"));
         QCOMPARE(Form1->MediaPlayer1->Position(), 0);
-        QCOMPARE(Form1->tabelle1->RowCount(), 2);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), 2);
         QCOMPARE(Row(0), Texts("", "", ""));
         QCOMPARE(Row(1), Texts("", "", ""));
         QCOMPARE(Messung1->Eichfaktor, 1.0);
         QVERIFY(!KalibrierungGefragt);
         // The next manual measurement asks the calibration question again.
-        QTest::mouseClick(Form1->ManuellBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "ManuellBtn"), Qt::LeftButton);
         Click(10, 10);
         QCOMPARE(questions.size(), 2);
     }
@@ -326,7 +336,7 @@ private slots:
         Click(10, 10);
         Click(1, 1, Qt::RightButton);
         Click(20, 20);
-        QTest::mouseClick(Form6->DiagrammBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form6, "DiagrammBtn"), Qt::LeftButton);
         QCOMPARE(messages, QStringList{QString::fromUtf8(core::kMsgZuWenigMesswerte)});
         QVERIFY(!Form8->isVisible());
         QVERIFY(Form6->isVisible());
@@ -335,24 +345,24 @@ private slots:
         Click(1, 1, Qt::RightButton);
         Click(1, 1, Qt::RightButton);
         Click(40, 40);
-        QCOMPARE(Form1->tabelle1->RowCount(), 5);
-        QTest::mouseClick(Form6->DiagrammBtn, Qt::LeftButton);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), 5);
+        QTest::mouseClick(Find<QPushButton>(Form6, "DiagrammBtn"), Qt::LeftButton);
         QCOMPARE(messages, QStringList{QString::fromUtf8(core::kMsgUebersprungen)});
         QVERIFY(Form8->isVisible());
         QVERIFY(!Form6->isVisible());
         QVERIFY(Form7->isVisible());
         QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Manuell);
-        QCOMPARE(Form8->Tabelle1->Cell(2, 1), QStringLiteral("10"));
-        QCOMPARE(Form8->Tabelle1->Cell(2, 3), QString());
-        QCOMPARE(Form8->Tabelle1->Cell(2, 4), QStringLiteral("40"));
-        QCOMPARE(Form8->Tabelle1->Cell(0, 0), QStringLiteral("Bildnr."));
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->Cell(2, 1), QStringLiteral("10"));
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->Cell(2, 3), QString());
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->Cell(2, 4), QStringLiteral("40"));
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->Cell(0, 0), QStringLiteral("Bildnr."));
     }
 
     void evaluationWithoutGapsOpensWithoutWarning() {
         EvaluateThreePoints();
         QVERIFY(messages.isEmpty());
         QVERIFY(Form8->isVisible());
-        QCOMPARE(Form8->Tabelle1->Cell(2, 3), QStringLiteral("30"));
+        QCOMPARE(Find<motra::TStringGrid>(Form8, "Tabelle1")->Cell(2, 3), QStringLiteral("30"));
     }
 
     void closingTheEvaluationHandsBackToThePanel() {
@@ -364,7 +374,7 @@ private slots:
         QVERIFY(Form7->isVisible());
         QVERIFY(!Form3->isVisible());
         QVERIFY(!Form1->isVisible());
-        QCOMPARE(Form6->Label3->text(), QStringLiteral("3"));
+        QCOMPARE(Find<QLabel>(Form6, "Label3")->text(), QStringLiteral("3"));
         QCOMPARE(Messung1->Auswertungsquelle, motra::Auswertungsquelle::Datentabelle);
         // Measurement goes on where it stood.
         Click(40, 100);
@@ -383,10 +393,10 @@ private slots:
         QTimer::singleShot(30, [] { Click(100, 400); });
         QTimer::singleShot(60, [] { Click(400, 0); });
         QTimer::singleShot(90, [] {
-            Form5->Edit1->setText(QStringLiteral("1"));
-            QTest::mouseClick(Form5->BitBtn1, Qt::LeftButton);
+            Find<QLineEdit>(Form5, "Edit1")->setText(QStringLiteral("1"));
+            QTest::mouseClick(Find<QPushButton>(Form5, "BitBtn1"), Qt::LeftButton);
         });
-        QTest::mouseClick(Form6->kalibrierenBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form6, "kalibrierenBtn"), Qt::LeftButton);
         QCOMPARE(messages, QStringList{QString::fromUtf8(core::kMsgManuellEichungAnfang)});
         QCOMPARE(Messung1->Eichfaktor, 0.002);
         QCOMPARE(Messung1->EvalEichfaktor, 0.002);
@@ -400,7 +410,7 @@ private slots:
         Click(50, 499);
         QCOMPARE(Row(2), Texts("0.040", "0.10000", "0.00000"));
         Move(250, 499);
-        QCOMPARE(Form6->Label8->text(), QStringLiteral("x: 0.5 m"));
+        QCOMPARE(Find<QLabel>(Form6, "Label8")->text(), QStringLiteral("x: 0.5 m"));
     }
 
     void calibrationOnOnePixelFails() {
@@ -411,10 +421,10 @@ private slots:
         QTimer::singleShot(30, [] { Click(100, 400); });
         QTimer::singleShot(60, [] { Click(100, 400); });
         QTimer::singleShot(90, [] {
-            Form5->Edit1->setText(QStringLiteral("1"));
-            QTest::mouseClick(Form5->BitBtn1, Qt::LeftButton);
+            Find<QLineEdit>(Form5, "Edit1")->setText(QStringLiteral("1"));
+            QTest::mouseClick(Find<QPushButton>(Form5, "BitBtn1"), Qt::LeftButton);
         });
-        QTest::mouseClick(Form6->kalibrierenBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form6, "kalibrierenBtn"), Qt::LeftButton);
         QCOMPARE(messages.last(), QString::fromUtf8(core::kMsgManuellEichungFehler));
         QCOMPARE(Messung1->Eichfaktor, 1.0);
         QCOMPARE(Row(0), Texts("Zeit /s", "X1 /Pixel", "Y1 /Pixel"));
@@ -429,7 +439,7 @@ private slots:
         AnswerNo();
         Click(300, 299);
         QTimer::singleShot(30, [] { Click(300, 299); });
-        QTest::mouseClick(Form6->NullpunktBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form6, "NullpunktBtn"), Qt::LeftButton);
         QVERIFY(messages.isEmpty());
         QCOMPARE(Messung1->Nullpunkt.x, 300);
         QCOMPARE(Messung1->Nullpunkt.y, 299);
@@ -446,7 +456,7 @@ private slots:
         Start();
         AnswerNo();
         QTimer::singleShot(30, [] { Form6->close(); });
-        QTest::mouseClick(Form6->kalibrierenBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form6, "kalibrierenBtn"), Qt::LeftButton);
         QVERIFY(!Form7->isVisible());
         QVERIFY(Form1->isVisible());
         QCOMPARE(messages, QStringList{QString::fromUtf8(core::kMsgManuellEichungAnfang)});
@@ -459,7 +469,7 @@ private slots:
         QTimer::singleShot(30, [] { Click(100, 400); });
         QTimer::singleShot(60, [] { Click(400, 0); });
         QTimer::singleShot(120, [] { Form6->close(); });
-        QTest::mouseClick(Form6->kalibrierenBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form6, "kalibrierenBtn"), Qt::LeftButton);
         QVERIFY(!Form5->isVisible());
         QVERIFY(!Form7->isVisible());
         QCOMPARE(Messung1->Eichfaktor, 1.0);

@@ -23,21 +23,24 @@ namespace {
 // the ticked diagram item and its submenu, and the table level.
 QString State() {
     QStringList s;
-    if (Form1->MenueStarteinstellungen->isChecked()) s << QStringLiteral("start");
-    if (Form1->MenueProfieinstellungen->isChecked()) s << QStringLiteral("profi");
-    const std::pair<QAction*, const char*> result[] = {{Form1->MenueAnzeigegefundenePixel, "pixel"},
-                                                       {Form1->MenueAnzeigeMittelpunktKreuz, "kreuz"},
-                                                       {Form1->MenueAnzeigeMittelpunktPunkt, "punkt"}};
+    if (Find<QAction>(Form1, "MenueStarteinstellungen")->isChecked()) s << QStringLiteral("start");
+    if (Find<QAction>(Form1, "MenueProfieinstellungen")->isChecked()) s << QStringLiteral("profi");
+    const std::pair<QAction*, const char*> result[] = {{Find<QAction>(Form1, "MenueAnzeigegefundenePixel"), "pixel"},
+                                                       {Find<QAction>(Form1, "MenueAnzeigeMittelpunktKreuz"), "kreuz"},
+                                                       {Find<QAction>(Form1, "MenueAnzeigeMittelpunktPunkt"), "punkt"}};
     for (const auto& [a, name] : result)
         if (a->isChecked()) s << QString::fromLatin1(name);
-    if (Form1->MenueHintergrund->isChecked()) s << QStringLiteral("hintergrund");
-    if (Form1->MenueAnzeigeSuchgebieteAbweichung->isChecked()) s << QStringLiteral("abw");
-    if (Form1->MenueAnzeigeSuchgebieteObjektg->isChecked()) s << QStringLiteral("obj");
-    if (Form1->MenueSuchgebiete->menuAction()->isChecked()) s << QStringLiteral("suchgebiete");
-    const std::pair<QAction*, const char*> diagrams[] = {
-        {Form1->Menue1dim->menuAction(), "1dim"}, {Form1->Menue1dim_st, "st"},    {Form1->Menue1dim_stvt, "stvt"},
-        {Form1->Menue2dim->menuAction(), "2dim"}, {Form1->MenueKoordinaten, "k"}, {Form1->MenueKoordinatenv, "kv"},
-        {Form1->MenueKoordinatenva, "kva"}};
+    if (Find<QAction>(Form1, "MenueHintergrund")->isChecked()) s << QStringLiteral("hintergrund");
+    if (Find<QAction>(Form1, "MenueAnzeigeSuchgebieteAbweichung")->isChecked()) s << QStringLiteral("abw");
+    if (Find<QAction>(Form1, "MenueAnzeigeSuchgebieteObjektg")->isChecked()) s << QStringLiteral("obj");
+    if (Find<QMenu>(Form1, "MenueSuchgebiete")->menuAction()->isChecked()) s << QStringLiteral("suchgebiete");
+    const std::pair<QAction*, const char*> diagrams[] = {{Find<QMenu>(Form1, "Menue1dim")->menuAction(), "1dim"},
+                                                         {Find<QAction>(Form1, "Menue1dim_st"), "st"},
+                                                         {Find<QAction>(Form1, "Menue1dim_stvt"), "stvt"},
+                                                         {Find<QMenu>(Form1, "Menue2dim")->menuAction(), "2dim"},
+                                                         {Find<QAction>(Form1, "MenueKoordinaten"), "k"},
+                                                         {Find<QAction>(Form1, "MenueKoordinatenv"), "kv"},
+                                                         {Find<QAction>(Form1, "MenueKoordinatenva"), "kva"}};
     for (const auto& [a, name] : diagrams)
         if (a->isChecked()) s << QString::fromLatin1(name);
     s << QStringLiteral("stufe%1").arg(static_cast<int>(Messung1->Tabellenstufe));
@@ -157,10 +160,10 @@ private slots:
         QCOMPARE(State(), state);
         // Whatever the presets, the menus start disabled, film loading enabled,
         // and the memo empty.
-        QVERIFY(!Form1->MenueAnzeige->menuAction()->isEnabled());
-        QVERIFY(!Form1->MenueAuswertung->menuAction()->isEnabled());
-        QVERIFY(Form1->Film_Laden->isEnabled());
-        QVERIFY(Form1->Memo1->toPlainText().isEmpty());
+        QVERIFY(!Find<QMenu>(Form1, "MenueAnzeige")->menuAction()->isEnabled());
+        QVERIFY(!Find<QMenu>(Form1, "MenueAuswertung")->menuAction()->isEnabled());
+        QVERIFY(Find<QPushButton>(Form1, "Film_Laden")->isEnabled());
+        QVERIFY(Find<QPlainTextEdit>(Form1, "Memo1")->toPlainText().isEmpty());
     }
 
     // "start" gives the beginner layout while the colour panel is still hidden;
@@ -169,9 +172,9 @@ private slots:
         QByteArray file("start\n");
         Start({}, &file);
         QCOMPARE(State(), QStringLiteral("start pixel 2dim kva stufe2"));
-        QCOMPARE(Form1->Panel10->y(), 433);
+        QCOMPARE(Find<QFrame>(Form1, "Panel10")->y(), 433);
         Start({}, nullptr);
-        QCOMPARE(Form1->Panel10->y(), 505);
+        QCOMPARE(Find<QFrame>(Form1, "Panel10")->y(), 505);
     }
 
     // The presets act once at start-up: writing the file later changes nothing.
@@ -193,7 +196,7 @@ private slots:
         wb = std::make_unique<Workbench>();
         motra::SetCommandLineWordsForTest(std::nullopt);
         QCOMPARE(State(), QStringLiteral("profi punkt 2dim kva stufe2"));
-        QVERIFY(Form1->Memo1->toPlainText().isEmpty());
+        QVERIFY(Find<QPlainTextEdit>(Form1, "Memo1")->toPlainText().isEmpty());
         QVERIFY(QDir(dir.path()).rmdir(QString::fromLatin1(motra::core::kPresetsFileName)));
     }
 
@@ -224,10 +227,10 @@ private slots:
         QByteArray file("punkt\ns+v\n");
         Start({}, &file);
         QCOMPARE(State(), QStringLiteral("profi punkt 1dim stvt stufe2"));
-        Form1->MenueKoordinaten->trigger();
-        Form1->MenueAnzeigeMittelpunktPunkt->trigger();
+        Find<QAction>(Form1, "MenueKoordinaten")->trigger();
+        Find<QAction>(Form1, "MenueAnzeigeMittelpunktPunkt")->trigger();
         QCOMPARE(State(), QStringLiteral("profi punkt 2dim k stufe2"));
-        Form1->MenueAnzeigegefundenePixel->trigger();
+        Find<QAction>(Form1, "MenueAnzeigegefundenePixel")->trigger();
         QCOMPARE(State(), QStringLiteral("profi pixel 2dim k stufe2"));
     }
 };

@@ -68,8 +68,8 @@ private slots:
             switch (under) {
                 case Under::Nothing: break;
                 case Under::Playback:
-                    Form1->SpinEdit1->SetValue(1);  // 375 ms a frame
-                    QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
+                    Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(1);  // 375 ms a frame
+                    QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton2"), Qt::LeftButton);
                     break;
                 case Under::OwnWait: {
                     QEventLoop loop;
@@ -90,8 +90,8 @@ private slots:
         });
         QTimer::singleShot(300, Form1, [by] {
             if (by == By::Menu) {
-                QVERIFY(Form1->MenueBeenden1->isEnabled());
-                Form1->MenueBeenden1->trigger();
+                QVERIFY(Find<QAction>(Form1, "MenueBeenden1")->isEnabled());
+                Find<QAction>(Form1, "MenueBeenden1")->trigger();
             } else {
                 Form1->windowHandle()->close();
             }

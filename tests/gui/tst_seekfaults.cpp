@@ -13,6 +13,7 @@
 
 #include "app/windows.h"
 #include "core/measurement.h"
+#include "findnamed.h"
 #include "guitestsupport.h"
 #include "platform/mediaplayer.h"
 #include "platform/stringgrid.h"
@@ -62,7 +63,8 @@ void TypeInto(QLineEdit* e, const QString& text) {
 }
 
 QStringList Row(int r) {
-    return {Form1->tabelle1->Cell(0, r), Form1->tabelle1->Cell(1, r), Form1->tabelle1->Cell(2, r)};
+    const auto* t = Find<motra::TStringGrid>(Form1, "tabelle1");
+    return {t->Cell(0, r), t->Cell(1, r), t->Cell(2, r)};
 }
 
 QStringList Expected(int f) {
@@ -102,43 +104,49 @@ private slots:
     void filmAnalysisEndsOnTheLastFrameItCouldShow() {
         QFETCH(bool, einfach);
         QFETCH(int, at);
-        QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
-        TypeInto(Form1->Edit1, QStringLiteral("220"));
-        TypeInto(Form1->Edit2, QStringLiteral("30"));
-        TypeInto(Form1->Edit3, QStringLiteral("30"));
-        Form1->ScrollBarBremse->setValue(0);
-        (einfach ? Form1->RadioGroup2Einfach : Form1->RadioGroup2Vorherbest)->click();
+        QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
+        TypeInto(Find<QLineEdit>(Form1, "Edit1"), QStringLiteral("220"));
+        TypeInto(Find<QLineEdit>(Form1, "Edit2"), QStringLiteral("30"));
+        TypeInto(Find<QLineEdit>(Form1, "Edit3"), QStringLiteral("30"));
+        Find<QScrollBar>(Form1, "ScrollBarBremse")->setValue(0);
+        Find<QRadioButton>(Form1, einfach ? "RadioGroup2Einfach" : "RadioGroup2Vorherbest")->click();
         {
             const SeekFault fault(at);
-            QTest::mouseClick(Form1->FilmAnalyseBtn, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(Form1, "FilmAnalyseBtn"), Qt::LeftButton);
         }
         // Rows for the frames before it, each for its own frame; none after it.
-        QCOMPARE(Form1->tabelle1->RowCount(), at + 1);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), at + 1);
         for (int f = 0; f < at; ++f) QCOMPARE(Row(f + 1), Expected(f));
         QCOMPARE(Form1->MediaPlayer1->Position(), at - 1);
-        QVERIFY(!Form1->AnalyseLaeuft());
+        QVERIFY(!Find<QPushButton>(Form1, "AbbrechenBtn")->isVisible());
         QVERIFY(!Form1->KontextOffen);
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(Form1->FilmAnalyseBtn->isEnabled());
-        QVERIFY(wb->messages.isEmpty());
+        QVERIFY(Find<QPushButton>(Form1, "FilmAnalyseBtn")->isEnabled());
+        // The user is told where the run ended and why.
+        QCOMPARE(wb->messages,
+                 QStringList{QStringLiteral("Das Bild %1 des Films kann nicht gezeigt werden. Die Analyse endet "
+                                            "beim Bild davor.")
+                                 .arg(at)});
+        wb->messages.clear();
         // The player is still usable: the next run goes to the end.
-        QTest::mouseClick(Form1->FilmAnalyseBtn, Qt::LeftButton);
-        QCOMPARE(Form1->tabelle1->RowCount(), kFrames + 1);
+        QTest::mouseClick(Find<QPushButton>(Form1, "FilmAnalyseBtn"), Qt::LeftButton);
+        QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), kFrames + 1);
+        QVERIFY(wb->messages.isEmpty());
     }
 
     void stepOnTheFilmPanelDoesNothing() {
         QVERIFY(Form1->MediaPlayer1->SetPosition(4));
-        Form1->Filmtrackbar->SetPosition(4);
+        Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(4);
         const SeekFault fault(5);
-        QTest::mousePress(Form1->SpeedButton4, Qt::LeftButton);
-        QTest::mouseRelease(Form1->SpeedButton4, Qt::LeftButton);
+        QTest::mousePress(Find<QToolButton>(Form1, "SpeedButton4"), Qt::LeftButton);
+        QTest::mouseRelease(Find<QToolButton>(Form1, "SpeedButton4"), Qt::LeftButton);
         QCOMPARE(Form1->MediaPlayer1->Position(), 4);
-        QCOMPARE(Form1->Filmtrackbar->Position(), 4);
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("4/20"));
+        QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position(), 4);
+        QCOMPARE(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("4/20"));
         QCOMPARE(ShownStamp(), 4);
         // The bar dragged onto the frame goes back to the one on view.
-        Form1->Filmtrackbar->SetPosition(5);
-        QCOMPARE(Form1->Filmtrackbar->Position(), 4);
+        Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(5);
+        QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position(), 4);
         QCOMPARE(Form1->MediaPlayer1->Position(), 4);
     }
 
@@ -150,27 +158,27 @@ private slots:
         guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, [&] {
             stillPlaying = Form1->AbspielLaeuft;
-            Form1->SpeedButton1Click();
+            QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton1"), Qt::LeftButton);
         });
         guard.start(1000);
-        QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton2"), Qt::LeftButton);
         QVERIFY(!stillPlaying);
         QVERIFY(!Form1->AbspielLaeuft);
         QCOMPARE(Form1->MediaPlayer1->Position(), 5);
-        QVERIFY(Form1->SpeedButton2->isVisible());
+        QVERIFY(Find<QToolButton>(Form1, "SpeedButton2")->isVisible());
     }
 
     void stepOnTheManualPanelDoesNothing() {
-        QTest::mouseClick(Form1->ManuellBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "ManuellBtn"), Qt::LeftButton);
         QVERIFY(Form6->isVisible());
         QCOMPARE(Form6->Label3->text(), QStringLiteral("0"));
         {
             const SeekFault fault(1);
-            QTest::mouseClick(Form6->ToolButton3, Qt::LeftButton);
+            QTest::mouseClick(Find<QToolButton>(Form6, "ToolButton3"), Qt::LeftButton);
             QCOMPARE(Form1->MediaPlayer1->Position(), 0);
             QCOMPARE(Form6->Label3->text(), QStringLiteral("0"));
         }
-        QTest::mouseClick(Form6->ToolButton3, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(Form6, "ToolButton3"), Qt::LeftButton);
         QCOMPARE(Form6->Label3->text(), QStringLiteral("1"));
         Form6->close();
     }

@@ -16,17 +16,17 @@ namespace {
 // The items by short names, so that the tables below stay readable.
 QAction* Item(const QString& name) {
     const QHash<QString, QAction*> items{
-        {QStringLiteral("pixel"), Form1->MenueAnzeigegefundenePixel},
-        {QStringLiteral("kreuz"), Form1->MenueAnzeigeMittelpunktKreuz},
-        {QStringLiteral("punkt"), Form1->MenueAnzeigeMittelpunktPunkt},
-        {QStringLiteral("hintergrund"), Form1->MenueHintergrund},
-        {QStringLiteral("1dim"), Form1->Menue1dim->menuAction()},
-        {QStringLiteral("st"), Form1->Menue1dim_st},
-        {QStringLiteral("stvt"), Form1->Menue1dim_stvt},
-        {QStringLiteral("2dim"), Form1->Menue2dim->menuAction()},
-        {QStringLiteral("k"), Form1->MenueKoordinaten},
-        {QStringLiteral("kv"), Form1->MenueKoordinatenv},
-        {QStringLiteral("kva"), Form1->MenueKoordinatenva},
+        {QStringLiteral("pixel"), Find<QAction>(Form1, "MenueAnzeigegefundenePixel")},
+        {QStringLiteral("kreuz"), Find<QAction>(Form1, "MenueAnzeigeMittelpunktKreuz")},
+        {QStringLiteral("punkt"), Find<QAction>(Form1, "MenueAnzeigeMittelpunktPunkt")},
+        {QStringLiteral("hintergrund"), Find<QAction>(Form1, "MenueHintergrund")},
+        {QStringLiteral("1dim"), Find<QMenu>(Form1, "Menue1dim")->menuAction()},
+        {QStringLiteral("st"), Find<QAction>(Form1, "Menue1dim_st")},
+        {QStringLiteral("stvt"), Find<QAction>(Form1, "Menue1dim_stvt")},
+        {QStringLiteral("2dim"), Find<QMenu>(Form1, "Menue2dim")->menuAction()},
+        {QStringLiteral("k"), Find<QAction>(Form1, "MenueKoordinaten")},
+        {QStringLiteral("kv"), Find<QAction>(Form1, "MenueKoordinatenv")},
+        {QStringLiteral("kva"), Find<QAction>(Form1, "MenueKoordinatenva")},
     };
     return items.value(name);
 }
@@ -72,9 +72,9 @@ class TestSettingsMenus : public QObject {
     // Loads a film and chooses automatic analysis, which enables the menus.
     void EnableMenus() {
         LoadFilm(*wb, film);
-        QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
-        QVERIFY(Form1->MenueAnzeige->menuAction()->isEnabled());
-        QVERIFY(Form1->MenueAuswertung->menuAction()->isEnabled());
+        QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
+        QVERIFY(Find<QMenu>(Form1, "MenueAnzeige")->menuAction()->isEnabled());
+        QVERIFY(Find<QMenu>(Form1, "MenueAuswertung")->menuAction()->isEnabled());
     }
 
     // Clicks the named items in turn, as a user does in the menu.
@@ -103,20 +103,25 @@ private slots:
     void cleanupTestCase() { wb.reset(); }
 
     void captionsOrderAndFormState() {
-        QCOMPARE(Form1->MenueSuchergebnisanzeige->title(), QStringLiteral("&Suchergebnisanzeige"));
-        const QList<QAction*> anzeige = Form1->MenueAnzeige->actions();
+        auto* menueSuchergebnisanzeige = Find<QMenu>(Form1, "MenueSuchergebnisanzeige");
+        QCOMPARE(menueSuchergebnisanzeige->title(), QStringLiteral("&Suchergebnisanzeige"));
+        const QList<QAction*> anzeige = Find<QMenu>(Form1, "MenueAnzeige")->actions();
         QCOMPARE(anzeige.size(), 3);
-        QCOMPARE(anzeige[0], Form1->MenueSuchergebnisanzeige->menuAction());
-        QCOMPARE(anzeige[1], Form1->MenueHintergrund);
-        QCOMPARE(anzeige[2], Form1->MenueSuchgebiete->menuAction());
-        QCOMPARE(Form1->MenueSuchergebnisanzeige->actions(),
-                 (QList<QAction*>{Form1->MenueAnzeigegefundenePixel, Form1->MenueAnzeigeMittelpunktKreuz,
-                                  Form1->MenueAnzeigeMittelpunktPunkt}));
-        QCOMPARE(Form1->MenueAuswertung->actions(),
-                 (QList<QAction*>{Form1->Menue1dim->menuAction(), Form1->Menue2dim->menuAction()}));
-        QCOMPARE(Form1->Menue1dim->actions(), (QList<QAction*>{Form1->Menue1dim_st, Form1->Menue1dim_stvt}));
-        QCOMPARE(Form1->Menue2dim->actions(),
-                 (QList<QAction*>{Form1->MenueKoordinaten, Form1->MenueKoordinatenv, Form1->MenueKoordinatenva}));
+        QCOMPARE(anzeige[0], menueSuchergebnisanzeige->menuAction());
+        QCOMPARE(anzeige[1], Find<QAction>(Form1, "MenueHintergrund"));
+        QCOMPARE(anzeige[2], Find<QMenu>(Form1, "MenueSuchgebiete")->menuAction());
+        QCOMPARE(menueSuchergebnisanzeige->actions(),
+                 (QList<QAction*>{Find<QAction>(Form1, "MenueAnzeigegefundenePixel"),
+                                  Find<QAction>(Form1, "MenueAnzeigeMittelpunktKreuz"),
+                                  Find<QAction>(Form1, "MenueAnzeigeMittelpunktPunkt")}));
+        QCOMPARE(Find<QMenu>(Form1, "MenueAuswertung")->actions(),
+                 (QList<QAction*>{Find<QMenu>(Form1, "Menue1dim")->menuAction(),
+                                  Find<QMenu>(Form1, "Menue2dim")->menuAction()}));
+        QCOMPARE(Find<QMenu>(Form1, "Menue1dim")->actions(),
+                 (QList<QAction*>{Find<QAction>(Form1, "Menue1dim_st"), Find<QAction>(Form1, "Menue1dim_stvt")}));
+        QCOMPARE(Find<QMenu>(Form1, "Menue2dim")->actions(),
+                 (QList<QAction*>{Find<QAction>(Form1, "MenueKoordinaten"), Find<QAction>(Form1, "MenueKoordinatenv"),
+                                  Find<QAction>(Form1, "MenueKoordinatenva")}));
 
         const std::vector<std::pair<const char*, const char*>> captions{
             {"pixel", "gefundene Pixel"},
@@ -137,17 +142,17 @@ private slots:
             QVERIFY2(a->isCheckable(), name);
         }
         QCOMPARE(Ticked(kResultItems), QStringList{QStringLiteral("pixel")});
-        QVERIFY(!Form1->MenueHintergrund->isChecked());
+        QVERIFY(!Find<QAction>(Form1, "MenueHintergrund")->isChecked());
         QCOMPARE(Ticked(kDiagramItems), (QStringList{QStringLiteral("2dim"), QStringLiteral("kva")}));
         // The three result items carry pictures of their own.
         for (const QString& n : kResultItems) QVERIFY(!Item(n)->icon().isNull());
-        const QImage a = Form1->MenueAnzeigegefundenePixel->icon().pixmap(16, 16).toImage();
-        const QImage b = Form1->MenueAnzeigeMittelpunktKreuz->icon().pixmap(16, 16).toImage();
-        const QImage c = Form1->MenueAnzeigeMittelpunktPunkt->icon().pixmap(16, 16).toImage();
+        const QImage a = Find<QAction>(Form1, "MenueAnzeigegefundenePixel")->icon().pixmap(16, 16).toImage();
+        const QImage b = Find<QAction>(Form1, "MenueAnzeigeMittelpunktKreuz")->icon().pixmap(16, 16).toImage();
+        const QImage c = Find<QAction>(Form1, "MenueAnzeigeMittelpunktPunkt")->icon().pixmap(16, 16).toImage();
         QVERIFY(a != b && b != c && a != c);
         // The menus are disabled until automatic analysis is chosen.
-        QVERIFY(!Form1->MenueAnzeige->menuAction()->isEnabled());
-        QVERIFY(!Form1->MenueAuswertung->menuAction()->isEnabled());
+        QVERIFY(!Find<QMenu>(Form1, "MenueAnzeige")->menuAction()->isEnabled());
+        QVERIFY(!Find<QMenu>(Form1, "MenueAuswertung")->menuAction()->isEnabled());
     }
 
     void resultDisplayKeepsOneTicked_data() {
@@ -172,17 +177,18 @@ private slots:
         EnableMenus();
         Click(Words(qPrintable(clicks)));
         QCOMPARE(Ticked(kResultItems), QStringList{ticked});
-        QVERIFY(!Form1->MenueHintergrund->isChecked());
+        QVERIFY(!Find<QAction>(Form1, "MenueHintergrund")->isChecked());
     }
 
     void hintergrundTurnsOver() {
+        auto* menueHintergrund = Find<QAction>(Form1, "MenueHintergrund");
         EnableMenus();
         Click({QStringLiteral("hintergrund")});
-        QVERIFY(Form1->MenueHintergrund->isChecked());
+        QVERIFY(menueHintergrund->isChecked());
         Click({QStringLiteral("hintergrund")});
-        QVERIFY(!Form1->MenueHintergrund->isChecked());
+        QVERIFY(!menueHintergrund->isChecked());
         Form1->MenueHintergrundClick();  // as the presets call it
-        QVERIFY(Form1->MenueHintergrund->isChecked());
+        QVERIFY(menueHintergrund->isChecked());
         QCOMPARE(Ticked(kResultItems), QStringList{QStringLiteral("pixel")});
     }
 
@@ -221,7 +227,7 @@ private slots:
     // The evaluation window and the presets call the handlers directly, with the
     // menus still disabled.
     void handlersWorkWhileTheMenusAreDisabled() {
-        QVERIFY(!Form1->MenueAuswertung->menuAction()->isEnabled());
+        QVERIFY(!Find<QMenu>(Form1, "MenueAuswertung")->menuAction()->isEnabled());
         Form1->Menue1dim_stvtClick();
         QCOMPARE(Ticked(kDiagramItems), (QStringList{QStringLiteral("1dim"), QStringLiteral("stvt")}));
         Form1->Menue1dim_stvtClick();
@@ -246,8 +252,9 @@ private slots:
     void tickedItemsShowTheTickAndThePicture() {
         QFETCH(QString, item);
         if (item != QLatin1String("farbe1")) EnableMenus();
-        QMenu* menu = item == QLatin1String("farbe1") ? Form8->Anzeige : Form1->MenueSuchergebnisanzeige;
-        QAction* a = item == QLatin1String("farbe1") ? Form8->MenuFarbe1 : Item(item);
+        QMenu* menu = item == QLatin1String("farbe1") ? Find<QMenu>(Form8, "Anzeige")
+                                                      : Find<QMenu>(Form1, "MenueSuchergebnisanzeige");
+        QAction* a = item == QLatin1String("farbe1") ? Find<QAction>(Form8, "MenuFarbe1") : Item(item);
         const bool before = a->isChecked();
         menu->popup(QPoint(100, 100));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -279,10 +286,10 @@ private slots:
     void clickIntoTheOpenMenu() {
         EnableMenus();
         Form1->show();
-        QMenu* menu = Form1->MenueSuchergebnisanzeige;
+        QMenu* menu = Find<QMenu>(Form1, "MenueSuchergebnisanzeige");
         menu->popup(QPoint(100, 100));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        const QRect r = menu->actionGeometry(Form1->MenueAnzeigeMittelpunktKreuz);
+        const QRect r = menu->actionGeometry(Find<QAction>(Form1, "MenueAnzeigeMittelpunktKreuz"));
         QTest::mouseClick(menu, Qt::LeftButton, {}, r.center());
         QCOMPARE(Ticked(kResultItems), QStringList{QStringLiteral("kreuz")});
         menu->popup(QPoint(100, 100));

@@ -172,6 +172,7 @@ private slots:
     // The program's own questions, each with the icon its kind names, asked as the
     // user meets them.
     void questionsOfTheWorkbenchShowTheirIcon() {
+        auto* display = Find<motra::VideoDisplay>(Form3, "Display");
         motra::DialogSink* sink = motra::SetDialogSink(nullptr);
         Answerer user([](const QString& text) {
             return text == Text(core::kFrageNullpunkt) || text == Text(core::kFrageZuerstKalibrieren)
@@ -179,33 +180,34 @@ private slots:
                        : QMessageBox::Yes;
         });
         // The search rectangle: the question, a band dragged, its confirmation.
-        QTest::mouseClick(Form1->AutomatischBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
         user.Then([] { return Form3->RahmenScharf; },
-                  [] {
-                      QTest::mousePress(Form3->Display, Qt::LeftButton, {}, QPoint(20, 20));
-                      QTest::mouseMove(Form3->Display, QPoint(60, 50));
-                      QTest::mouseRelease(Form3->Display, Qt::LeftButton, {}, QPoint(60, 50));
+                  [display] {
+                      QTest::mousePress(display, Qt::LeftButton, {}, QPoint(20, 20));
+                      QTest::mouseMove(display, QPoint(60, 50));
+                      QTest::mouseRelease(display, Qt::LeftButton, {}, QPoint(60, 50));
                   });
-        QTest::mouseClick(Form1->suchbereicheinschraenken, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return user.Finished() && Form1->suchbereicheinschraenken->isEnabled(); }));
+        QTest::mouseClick(Find<QPushButton>(Form1, "suchbereicheinschraenken"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return user.Finished() && Find<QPushButton>(Form1, "suchbereicheinschraenken")->isEnabled(); }));
         // The calibration: its instruction, two points, a length, the origin question.
         user.Then([] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; },
-                  [] {
-                      QTest::mouseClick(Form3->Display, Qt::LeftButton, {}, {10, 10});
+                  [display] {
+                      QTest::mouseClick(display, Qt::LeftButton, {}, {10, 10});
                   });
         user.Then([] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; },
-                  [] {
-                      QTest::mouseClick(Form3->Display, Qt::LeftButton, {}, {50, 10});
+                  [display] {
+                      QTest::mouseClick(display, Qt::LeftButton, {}, {50, 10});
                   });
         user.Then([] { return Form5->isVisible(); },
                   [] {
-                      Form5->Edit1->setText(QStringLiteral("1"));
-                      QTest::mouseClick(Form5->BitBtn1, Qt::LeftButton);
+                      Find<QLineEdit>(Form5, "Edit1")->setText(QStringLiteral("1"));
+                      QTest::mouseClick(Find<QPushButton>(Form5, "BitBtn1"), Qt::LeftButton);
                   });
-        QTest::mouseClick(Form1->EichenBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "EichenBtn"), Qt::LeftButton);
         QVERIFY(user.Finished());
         // Manual measurement: the first click on the picture asks whether to calibrate first.
-        QTest::mouseClick(Form1->ManuellBtn, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(Form1, "ManuellBtn"), Qt::LeftButton);
         QTest::mouseClick(Form7, Qt::LeftButton, {}, Form7->Bild().center());
         Form6->close();
         motra::SetDialogSink(sink);
