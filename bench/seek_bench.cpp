@@ -22,6 +22,7 @@ extern "C" {
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// A seek that fails would time nothing: the benchmark stops with the player's words.
+void Seek(motra::MediaPlayer& player, int frame) {
+    if (player.SetPosition(frame)) return;
+    std::fprintf(stderr, "seek to frame %d failed: %s\n", frame, qPrintable(player.LastErrorDetail()));
+    std::exit(1);
+}
 
 struct PlainResult {
     int frames = 0;
@@ -138,9 +146,9 @@ void Bench(const char* title, const motra::fixtures::FixtureSpec& spec) {
         plain.frames = r.frames;
         plain.seconds = std::min(plain.seconds, r.seconds);
         plain.groupSeconds = std::min(plain.groupSeconds, r.groupSeconds);
-        player.SetPosition(0);
+        Seek(player, 0);
         const auto s0 = Clock::now();
-        for (int f = 1; f < n; ++f) player.SetPosition(f);
+        for (int f = 1; f < n; ++f) Seek(player, f);
         stepSeconds = std::min(stepSeconds, Seconds(s0, Clock::now()));
     }
     const double plainFps = plain.frames / plain.seconds;
@@ -157,7 +165,7 @@ void Bench(const char* title, const motra::fixtures::FixtureSpec& spec) {
         const int f = pick(gen);
         const long long d0 = player.DecodedFrames();
         const auto t0 = Clock::now();
-        player.SetPosition(f);
+        Seek(player, f);
         const double t = Seconds(t0, Clock::now());
         const long long d = player.DecodedFrames() - d0;
         total += t;
@@ -172,9 +180,9 @@ void Bench(const char* title, const motra::fixtures::FixtureSpec& spec) {
     double hardest = 1e9;
     for (int run = 0; run < kRuns; ++run) {
         plain.groupSeconds = std::min(plain.groupSeconds, PlainLoop(spec.path, group, false).groupSeconds);
-        player.SetPosition(hardFrom);
+        Seek(player, hardFrom);
         const auto t0 = Clock::now();
-        player.SetPosition(hardTo);
+        Seek(player, hardTo);
         hardest = std::min(hardest, Seconds(t0, Clock::now()));
     }
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/windows.h"
+#include "core/programinfo.h"
 #include "motraresources.h"
 #include "platform/qttexts.h"
 #include "platform/sound.h"
@@ -16,8 +17,10 @@ int main(int argc, char** argv) {
     // One window pixel is one picture pixel, whatever the desktop's scaling.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Devir3"));
-    motra::LoadGermanQtTexts(&app);
+    QApplication::setApplicationName(QString::fromUtf8(motra::core::kAnwendungsname));
+    // Without the translation Qt's own buttons and dialogs keep their English words:
+    // the program still works, and the log says why.
+    if (!motra::LoadGermanQtTexts(&app)) qWarning("Qt's German translation is not installed");
     motra::InitResources();
     motra::InitSounds();
     motra::CreateForms();

@@ -13,6 +13,14 @@
 
 namespace motra::core {
 
+// The calibration step: which click on the picture a calibration waits for.
+enum class Eichschritt {
+    Keiner,        // none: a click is a colour pick (video window) or records a point (overlay)
+    ErsterPunkt,   // the first point of the distance of known length
+    ZweiterPunkt,  // its second point
+    Nullpunkt,     // the new origin
+};
+
 inline constexpr const char* kMsgEichungAnfang =
     "Bitte klicken sie zunächst auf den Anfangspunkt, dann auf den Endpunkt einer Strecke bekannter Länge.";
 // "Fehler!", a carriage return, the request.
@@ -22,10 +30,16 @@ inline constexpr const char* kMsgUmrechnungFehler =
 inline constexpr const char* kFrageNullpunkt = "Möchten Sie noch den Nullpunkt verschieben?";
 inline constexpr const char* kFrageLaenge = "Welche reale Länge hat die Strecke?";
 inline constexpr const char* kLaengeAmAnfang = "0.8";
+// The hint of both calibrations' buttons.
+inline constexpr const char* kEichHinweis = "Bestimmung der wahren Abmessungen";
+
+// The automatic calibration converts the rows measured so far only from two rows on
+// (a table with the header and one row keeps it as measured).
+constexpr bool EichungRechnetZeilenUm(int rowCount) { return rowCount >= 3; }
 
 // Metres per pixel: laenge / distance(p1, p2). No value when the two points are
 // the same pixel or the quotient is not a finite number.
-std::optional<double> Eichfaktor(double laenge, Point p1, Point p2);
+[[nodiscard]] std::optional<double> Eichfaktor(double laenge, Point p1, Point p2);
 
 // The typed length as the length entry takes it: the lenient number reading, with
 // anything that is not a positive finite number read as 0, which keeps the entry
@@ -42,15 +56,15 @@ struct Koordinatenzeile {
 // y' = (y / alt + (neuNull.y - altNull.y)) * neu, written with 5 decimals and
 // shortened by Nullenweg; an empty cell stays empty. No value when any cell fails
 // (an old factor of 0, a result that is not finite): then nothing is to change.
-std::optional<std::vector<Koordinatenzeile>> Tabelleumrechnen(const std::vector<Koordinatenzeile>& zeilen,
-                                                              double eichfaktoralt, double eichfaktor,
-                                                              Point altNull, Point neuNull);
+[[nodiscard]] std::optional<std::vector<Koordinatenzeile>> Tabelleumrechnen(const std::vector<Koordinatenzeile>& zeilen,
+                                                                            double eichfaktoralt, double eichfaktor,
+                                                                            Point altNull, Point neuNull);
 
 // Moved origin at the factor f: with b = v / f,
 // x' = (nullAlt.x + b - nullNeu.x) * f and y' = (b - nullAlt.y + nullNeu.y) * f,
 // written and failing as above.
-std::optional<std::vector<Koordinatenzeile>> Nullpunktumrechnen(const std::vector<Koordinatenzeile>& zeilen,
-                                                                double eichfaktor, Point nullAlt, Point nullNeu);
+[[nodiscard]] std::optional<std::vector<Koordinatenzeile>> Nullpunktumrechnen(
+    const std::vector<Koordinatenzeile>& zeilen, double eichfaktor, Point nullAlt, Point nullNeu);
 
 }  // namespace motra::core
 

@@ -79,6 +79,6 @@ constexpr int BalkenEnde(int wert) { return kBalkenAnfang + wert / 5; }
 
 // The pixel at the object's centre becomes the new search colour when it passes the
 // colour test against the current one; otherwise nothing (the caller beeps).
-std::optional<Farbe> Farbuebernahme(Farbe mittelpunktPixel, Farbe suchfarbe, int toleranz);
+[[nodiscard]] std::optional<Farbe> Farbuebernahme(Farbe mittelpunktPixel, Farbe suchfarbe, int toleranz);
 
 }  // namespace motra::core

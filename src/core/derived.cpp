@@ -89,8 +89,8 @@ void KopfPosition(TextTable& t, Einheit e) {
     const bool px = e == Einheit::Pixel;
     t.Set(0, 0, "Bildnr.");
     t.Set(1, 0, "t /s");
-    t.Set(2, 0, px ? "x /Pixel" : "x /m");
-    t.Set(3, 0, px ? "y /Pixel" : "y /m");
+    t.Set(2, 0, px ? kKopfXPixel : kKopfXMeter);
+    t.Set(3, 0, px ? kKopfYPixel : kKopfYMeter);
     t.Set(4, 0, px ? "s /Pixel" : "s /m");
 }
 

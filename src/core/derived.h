@@ -25,6 +25,17 @@ enum class Tabellenstufe {
     Geschwindigkeiten = 1,  // "v-tabelle": also the velocities
     Positionen = 2,         // "txys-tabelle", the default: t, x, y and s only
 };
+// The level at start-up, until the presets choose another.
+inline constexpr Tabellenstufe kTabellenstufeAmStart = Tabellenstufe::Positionen;
+
+// The acceleration diagrams need four rows under the header.
+constexpr bool BeschleunigungenMoeglich(int rowCount) { return rowCount >= 5; }
+
+// The position table's coordinate headers.
+inline constexpr const char* kKopfXPixel = "x /Pixel";
+inline constexpr const char* kKopfYPixel = "y /Pixel";
+inline constexpr const char* kKopfXMeter = "x /m";
+inline constexpr const char* kKopfYMeter = "y /m";
 
 enum class Einheit { Pixel, Meter };
 

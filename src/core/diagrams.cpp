@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/derived.h"
+
 namespace motra::core {
 
 namespace {
@@ -54,9 +56,14 @@ std::vector<XY> Diagrammpunkte(const TextTable& t, const Zeitdiagrammregel& r) {
 
 std::vector<XY> XyPunkte(const TextTable& pos) { return Diagrammpunkte(pos, 1, 2, 2, 3); }
 
-bool XyInPixeln(const std::string& yHeader) { return yHeader == "y/(Pixel)" || yHeader == "Y1 /Pixel"; }
+bool XyInPixeln(const std::string& yHeader) { return yHeader == "y/(Pixel)" || yHeader == kKopfY1Pixel; }
 
-bool PositionstabelleInPixeln(const std::string& xHeader) { return xHeader == "x /Pixel"; }
+Achsentitel XyAchsentitel(const std::string& yHeader) {
+    if (XyInPixeln(yHeader)) return {kKopfXPixel, kKopfYPixel};
+    return {kKopfXMeter, kKopfYMeter};
+}
+
+bool PositionstabelleInPixeln(const std::string& xHeader) { return xHeader == kKopfXPixel; }
 
 bool Achsenskala::SetzeMinimum(double v) {
     if (v > maximum) return false;

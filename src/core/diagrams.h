@@ -45,6 +45,13 @@ std::vector<XY> XyPunkte(const TextTable& pos);
 // x-y titles: pixels only when the measurement table's y header is exactly
 // "y/(Pixel)" or "Y1 /Pixel".
 bool XyInPixeln(const std::string& yHeader);
+struct Achsentitel {
+    const char* unten;
+    const char* links;
+};
+// The x-y plot's titles, "x /Pixel" and "y /Pixel" or "x /m" and "y /m", for the
+// measurement table's y header (by XyInPixeln).
+Achsentitel XyAchsentitel(const std::string& yHeader);
 
 // The titles of the time diagrams and of the phase-space plots: pixels exactly when the
 // position table's x header is "x /Pixel". That header follows the unit of the table
@@ -59,8 +66,8 @@ struct Achsenskala {
     double minimum = 0.0;
     double maximum = 0.0;
     double increment = 0.0;  // smallest step between labels; 0 = the chart's choice
-    bool SetzeMinimum(double v);
-    bool SetzeMaximum(double v);
+    [[nodiscard]] bool SetzeMinimum(double v);
+    [[nodiscard]] bool SetzeMaximum(double v);
 };
 
 struct Bereich1D {
@@ -78,13 +85,17 @@ XyBereich XyFesterBereich(int W, int H, double f, Point nullpunkt);
 
 // Fixes the left (vertical) axis to `b` in an order that passes only through valid
 // pairs whenever `b` itself is valid; false when the axis refused a step.
-bool LinkeAchseFestlegen(Achsenskala& a, Bereich1D b);
+[[nodiscard]] bool LinkeAchseFestlegen(Achsenskala& a, Bereich1D b);
 // The same for the bottom axis (its maximum is set before its minimum).
-bool UntereAchseFestlegen(Achsenskala& a, Bereich1D b);
+[[nodiscard]] bool UntereAchseFestlegen(Achsenskala& a, Bereich1D b);
 
 // The step rule: an axis spanning less than 2.0 gets the increment 2e-6, else 0.
 double Schrittregel(const Achsenskala& a);
 inline constexpr double kKleinesIncrement = 0.000002;
+
+// The trend line's button says what a click does: its caption is the state it ends.
+inline constexpr const char* kTrendlinieAus = "Trendlinie aus";  // the line is shown
+inline constexpr const char* kTrendlinieAn = "Trendlinie an";    // the line is hidden
 
 // Triangular weights of the trend line for the strength n: w(k) = (n + 1) div 2 - |k|,
 // -h <= k <= h with h = (n - 1) div 2.

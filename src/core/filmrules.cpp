@@ -21,8 +21,8 @@ AnalysedSize AnalysedPictureSize(int w, int h) {
 }
 
 Size VideoWindowSize(int videobreite, int videohoehe) {
-    if (videohoehe > 288) {
-        return {384, 288};
+    if (videohoehe > kReduzierteHoehe) {
+        return {kReduzierteBreite, kReduzierteHoehe};
     }
     return {videobreite, videohoehe};
 }

@@ -31,8 +31,14 @@ struct Size {
     int height = 0;
 };
 
-// Client size of the video window outside an analysis: a picture taller than 288 lines
-// is shown scaled into 384 x 288, any other at its analysed size.
+// The size a picture taller than 288 lines is shown at (and the result window's
+// before any analysis).
+inline constexpr int kReduzierteBreite = 384;
+inline constexpr int kReduzierteHoehe = 288;
+
+// Client size of the video window outside an analysis: a picture taller than
+// kReduzierteHoehe lines is shown scaled into kReduzierteBreite x kReduzierteHoehe, any
+// other at its analysed size.
 Size VideoWindowSize(int videobreite, int videohoehe);
 
 // Where the video window stands: this far right of and below the main window's corner.
@@ -102,5 +108,7 @@ std::string FileNameWithoutFolders(const std::string& path);
 
 // "MOTRA - " and the file name without its folders.
 std::string MainCaptionForFilm(const std::string& path);
+// The main window's caption while no film is loaded.
+inline constexpr const char* kMainCaptionNoFilm = "Devir3.64 ohneLog";
 
 }  // namespace motra::core

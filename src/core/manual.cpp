@@ -40,7 +40,7 @@ RowTexts ManuelleZeile(int p, int startFrame, int frameRate, int X, int Y, doubl
 }
 
 Zeigertexte Zeigerkoordinaten(int X, int Y, double eichfaktor, Point origin) {
-    const std::string einheit = eichfaktor == 1.0 ? "Pixel" : "m";
+    const std::string einheit = eichfaktor == kUngeeicht ? "Pixel" : "m";
     const double x = static_cast<double>(X - origin.x) * eichfaktor;
     const double y = static_cast<double>(origin.y - Y - 1) * eichfaktor;
     return {"x: " + ZahlText(x, 5) + " " + einheit, "y: " + ZahlText(y, 5) + " " + einheit};

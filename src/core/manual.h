@@ -42,7 +42,7 @@ RowTexts ManuelleZeile(int p, int startFrame, int frameRate, int X, int Y, doubl
 
 // The pointer's coordinates as the panel shows them: "x: 100 Pixel", "y: 0.2 m"
 // (5 decimals shortened by Nullenweg; the unit is "Pixel" only for a factor of
-// exactly 1.0).
+// exactly kUngeeicht).
 struct Zeigertexte {
     std::string x, y;
 };
@@ -60,7 +60,6 @@ bool BildUebersprungen(const std::vector<std::string>& xZellen);
 
 // Messages and texts of manual measurement.
 inline constexpr const char* kFrageZuerstKalibrieren = "Möchten Sie zuerst den Bildschirm kalibrieren?";
-inline constexpr const char* kMsgZuWenigMesswerte = "Es sind noch nicht genug Messwerte erfasst worden.";
 inline constexpr const char* kMsgUebersprungen =
     "Mindestens ein Bild wurde übersprungen! Dadurch entstehen Lücken in den Datenreihen.";
 inline constexpr const char* kMsgManuellEichungAnfang =

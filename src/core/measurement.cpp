@@ -5,15 +5,13 @@
 namespace motra::core {
 
 std::array<std::string, 3> HeaderTexts(double eichfaktor) {
-    if (eichfaktor == 1.0) {
-        return {"Zeit /s", "X1 /Pixel", "Y1 /Pixel"};
+    if (eichfaktor == kUngeeicht) {
+        return {"Zeit /s", kKopfX1Pixel, kKopfY1Pixel};
     }
-    return {"Zeit /s", "X1 /m", "Y1 /m"};
+    return {"Zeit /s", kKopfX1Meter, kKopfY1Meter};
 }
 
-std::array<std::string, 3> CalibratedHeaderTexts() {
-    return {"", "X1 /m", "Y1 /m"};
-}
+std::array<std::string, 3> CalibratedHeaderTexts() { return {"", kKopfX1Meter, kKopfY1Meter}; }
 
 RowTexts AutoRowTexts(int p, int startFrame, int frameRate, int px, int py, double eichfaktor,
                       Point origin) {

@@ -26,8 +26,19 @@ struct RowTexts {
     std::string t, x, y;
 };
 
+// The calibration factor (metres per pixel) of a picture not calibrated: positions are
+// in pixels exactly while the factor is this value.
+inline constexpr double kUngeeicht = 1.0;
+
+// The coordinate headers of the measurement table, in pixels and once calibrated.
+inline constexpr const char* kKopfX1Pixel = "X1 /Pixel";
+inline constexpr const char* kKopfY1Pixel = "Y1 /Pixel";
+inline constexpr const char* kKopfX1Meter = "X1 /m";
+inline constexpr const char* kKopfY1Meter = "Y1 /m";
+
 // Header of the table when an analysis or manual measurement starts: pixels while the
-// calibration factor is exactly 1.0 (no tolerance: 1.0000000001 already means metres).
+// calibration factor is exactly kUngeeicht (no tolerance: 1.0000000001 already means
+// metres).
 std::array<std::string, 3> HeaderTexts(double eichfaktor);
 
 // Header after a completed calibration: column 0 is left as it stands, shown here as "".
@@ -47,6 +58,13 @@ int RowForFrame(int p, int startFrame);
 // Row count after frame p was written (header included): p - S + 2. Writing an earlier
 // frame again therefore cuts off the rows after it.
 int RowCountForFrame(int p, int startFrame);
+
+// The evaluation needs three rows under the header (rows left empty for frames without
+// the object count): a table of fewer rows, measured or read from a file, is refused
+// with kMsgZuWenigMesswerte.
+inline constexpr int kMindestzeilen = 4;
+constexpr bool GenugMesswerte(int rowCount) { return rowCount >= kMindestzeilen; }
+inline constexpr const char* kMsgZuWenigMesswerte = "Es sind noch nicht genug Messwerte erfasst worden.";
 
 // Shown when the player's position lies before the start frame (one line, as it stands).
 inline constexpr const char* kMsgZurueckgesprungen =

@@ -64,7 +64,7 @@ public:
 
     // The next line, without its line end. False at the first empty line, at the
     // end of the text and when reading fails; after that it stays false.
-    bool NextLine(std::string& line);
+    [[nodiscard]] bool NextLine(std::string& line);
 
     // Bytes taken from the stream so far (the reader reads ahead in blocks).
     std::size_t BytesRead() const { return bytesRead_; }

@@ -5,6 +5,9 @@
 
 namespace motra::core {
 
+// The program's name as the desktop and the message boxes show it.
+inline constexpr const char* kAnwendungsname = "Devir3";
+
 struct Programminfo {
     const char* name;  // shown with the version and the word "ohneLog"
     const char* version;

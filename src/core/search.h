@@ -20,6 +20,15 @@
 
 namespace motra::core {
 
+// The film analysis' two strategies (RadioGroup2): "Einfach" searches the whole
+// search area of every frame; "Position vorherbest." only in the first two frames,
+// then only a disc around the position extrapolated from the two previous frames.
+enum class Suchstrategie { Einfach, Vorherbestimmt };
+
+// The found indicator's captions, on green and on red.
+inline constexpr const char* kErkannt = "erkannt";
+inline constexpr const char* kNichtErkannt = "nicht erkannt";
+
 // A frame in memory: 32-bit words with red in bits 16-23, green in 8-15, blue in 0-7.
 struct Bildansicht {
     const uint32_t* pixels = nullptr;

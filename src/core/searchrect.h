@@ -4,6 +4,7 @@
 // question, the confirmation and the refusal.
 #include <string>
 
+#include "core/filmrules.h"
 #include "core/manual.h"
 #include "core/measurement.h"
 
@@ -15,9 +16,6 @@ inline constexpr const char* kMsgGanzerBildbereich = "Abbruch: Das Programm unte
 inline constexpr const char* kSuchgebietHinweis =
     "Suchfläche einschränken (Falls Ihr zu verfolgendes Objekt nicht den ganzen Bildbereich ausnutzt)";
 
-// The size a picture taller than 288 lines is shown at.
-inline constexpr int kReduzierteBreite = 384;
-inline constexpr int kReduzierteHoehe = 288;
 // Screen rows of the video window's top: while an analysis or a calibration shows a
 // tall picture at full size, and otherwise.
 inline constexpr int kVideofensterObenGross = 20;

@@ -76,8 +76,8 @@ bool HasDataTableEnding(std::string_view fileName);
 inline constexpr std::size_t kMaxDataTableBytes = 16u * 1024u * 1024u;
 inline constexpr std::size_t kMaxDataTableRows = std::size_t(kMaxFilmLength) + 1;
 
-// Lines a data table needs: the header and three rows.
-inline constexpr std::size_t kMinDataTableLines = 4;
+// Lines a data table needs: the header and three rows, as the evaluation does.
+inline constexpr std::size_t kMinDataTableLines = kMindestzeilen;
 
 enum class DataTableStatus {
     Ok,           // lines holds the header and at least three rows

@@ -23,6 +23,8 @@
 #include <array>
 
 #include "core/derived.h"
+#include "core/diagrams.h"
+#include "core/measurement.h"
 #include "core/numbertext.h"
 #include "measurement/evaluationhost.h"
 #include "measurement/messung.h"
@@ -38,7 +40,6 @@ namespace {
 
 constexpr int kZeilenhoehe = 24;         // the grids' default row height
 constexpr QSize kTabellenbox(937, 105);  // the table box as laid out: its least size
-const QColor kKopffarbe(205, 51, 51);
 
 QFrame* MakeBevel(QWidget* parent, QRect r) {
     auto* f = new QFrame(parent);
@@ -252,7 +253,7 @@ void TForm8::BuildSidePanels() {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameShape(QFrame::StyledPanel);
     Panel2->setGeometry(14, 288, 105, 73);
-    Trendlinie = new QPushButton(QStringLiteral("Trendlinie aus"), Panel2);
+    Trendlinie = new QPushButton(QString::fromUtf8(core::kTrendlinieAus), Panel2);
     Trendlinie->setObjectName(QStringLiteral("Trendlinie"));
     Trendlinie->setGeometry(3, 3, 99, 24);
     QFont klein = Panel2->font();
@@ -399,9 +400,8 @@ void TForm8::FormCreate() {
 void TForm8::Oeffnen(motra::Auswertungsquelle quelle) {
     Diagramm->UndoZoom();
     messung_.Auswertungsquelle = quelle;
-    // Three rows under the header at least; rows left empty for frames without the object count.
-    if (messung_.tabelle1.RowCount() < 4) {
-        motra::ShowMessage(host_.Hauptfenster(), QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden."),
+    if (!core::GenugMesswerte(messung_.tabelle1.RowCount())) {
+        motra::ShowMessage(host_.Hauptfenster(), QString::fromUtf8(core::kMsgZuWenigMesswerte),
                            motra::MessageKind::Information);
         messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
         return;
@@ -438,7 +438,7 @@ void TForm8::Hervorholen() {
 }
 
 void TForm8::FormPaint() {
-    const bool beschleunigung = messung_.tabelle1.RowCount() >= 5;
+    const bool beschleunigung = core::BeschleunigungenMoeglich(messung_.tabelle1.RowCount());
     for (QRadioButton* b : {at, axt, ayt})
         if (b->isEnabled() != beschleunigung) b->setEnabled(beschleunigung);
     const core::Tabellenstufe stufe = messung_.Tabellenstufe;
@@ -474,10 +474,10 @@ QChar TForm8::nurzahlen(QChar key) const { return motra::Nurzahlen(key); }
 
 void TForm8::SpeedButton2Click() { close(); }
 
-void TForm8::FormMouseDown() { motra::Beep(0); }
+void TForm8::FormMouseDown() { motra::Beep(); }
 
 void TForm8::FormKeyPress(QChar Key) {
-    if (Key == QChar(9) || Key == QChar(10)) motra::Beep(0);
+    if (Key == QChar(9) || Key == QChar(10)) motra::Beep();
 }
 
 namespace {

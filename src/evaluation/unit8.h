@@ -51,6 +51,8 @@ namespace motra::core {
 class TextTable;
 enum class DiagramLevel;
 enum class Einheit;
+enum class Phasendiagramm;
+enum class Quelltabelle;
 }  // namespace motra::core
 
 class TForm8 : public QMainWindow {
@@ -253,6 +255,6 @@ private:
     void ApplyStepRule();
     void ClearPointSeries();
     bool Meterachsen() const;                       // diagram titles in metres (the position table's x header)
-    motra::TStringGrid* Quelle(int tabelle) const;  // by core::Quelltabelle
-    void PlotPhase(int diagramm);                   // by core::Phasendiagramm
+    motra::TStringGrid* Quelle(motra::core::Quelltabelle tabelle) const;
+    void PlotPhase(motra::core::Phasendiagramm diagramm);
 };

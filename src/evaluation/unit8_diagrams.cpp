@@ -25,8 +25,8 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
-motra::TStringGrid* TForm8::Quelle(int tabelle) const {
-    switch (static_cast<core::Quelltabelle>(tabelle)) {
+motra::TStringGrid* TForm8::Quelle(core::Quelltabelle tabelle) const {
+    switch (tabelle) {
         case core::Quelltabelle::Position: return Tabelle1;
         case core::Quelltabelle::Geschwindigkeit: return tabelle1v;
         case core::Quelltabelle::Beschleunigung: return tabelle1a;
@@ -62,7 +62,7 @@ void TForm8::RadioClick(QObject* Sender) {
     Diagramm->LeftAxis().SetTitle(Q(Meterachsen() ? regel.linksMeter : regel.linksPixel));
     Diagramm->BottomAxis().SetTitle(Q(regel.unten));
 
-    motra::TStringGrid* quelle = Quelle(static_cast<int>(regel.tabelle));
+    motra::TStringGrid* quelle = Quelle(regel.tabelle);
     const std::vector<core::XY> punkte = core::Diagrammpunkte(Texte(quelle), regel);
     for (const core::XY& p : punkte) {
         Series1->Add(p.x, p.y, QString(), Qt::red);
@@ -103,9 +103,9 @@ void TForm8::xyDiagr1() {
     }
     if (!XY->isChecked()) XY->setChecked(true);  // runs RadioClick for XY, nested
 
-    const bool pixel = core::XyInPixeln(messung_.tabelle1.Cell(2, 0).toStdString());
-    Diagramm->BottomAxis().SetTitle(pixel ? QStringLiteral("x /Pixel") : QStringLiteral("x /m"));
-    Diagramm->LeftAxis().SetTitle(pixel ? QStringLiteral("y /Pixel") : QStringLiteral("y /m"));
+    const core::Achsentitel titel = core::XyAchsentitel(messung_.tabelle1.Cell(2, 0).toStdString());
+    Diagramm->BottomAxis().SetTitle(Q(titel.unten));
+    Diagramm->LeftAxis().SetTitle(Q(titel.links));
     Series3->Clear();
     for (const core::XY& p : core::XyPunkte(Texte(Tabelle1))) Series3->Add(p.x, p.y, QString(), Qt::red);
     ApplyStepRule();
@@ -151,11 +151,11 @@ void TForm8::Trendlinie1(motra::TStringGrid* Tabelle, int Spalte) {
 }
 
 void TForm8::TrendlinieClick() {
-    if (Trendlinie->text() == QLatin1String("Trendlinie aus")) {
+    if (Trendlinie->text() == Q(core::kTrendlinieAus)) {
         Series5->SetActive(false);
-        Trendlinie->setText(QStringLiteral("Trendlinie an"));
+        Trendlinie->setText(Q(core::kTrendlinieAn));
     } else {
-        Trendlinie->setText(QStringLiteral("Trendlinie aus"));
+        Trendlinie->setText(Q(core::kTrendlinieAus));
         Series5->SetActive(true);
     }
 }

@@ -45,8 +45,7 @@ void TForm8::DatentabelleoeffnenClick(QWidget* Sender) {
     }
     if (table.status == core::DataTableStatus::TooFewLines) {
         // Refused before anything is replaced: the table on screen stays.
-        motra::ShowMessage(this, QStringLiteral("Es sind noch nicht genug Messwerte erfasst worden."),
-                           motra::MessageKind::Information);
+        motra::ShowMessage(this, QString::fromUtf8(core::kMsgZuWenigMesswerte), motra::MessageKind::Information);
         return;
     }
 

@@ -59,16 +59,16 @@ void TForm8::Radioclick2(QObject* Sender) {
         {vyay, core::Phasendiagramm::vyay},
     };
     for (const auto& [knopf, diagramm] : kPhasen)
-        if (knopf == Sender) PlotPhase(static_cast<int>(diagramm));
+        if (knopf == Sender) PlotPhase(diagramm);
 }
 
 void TForm8::xvxPhase1() {
     if (!xvx->isChecked()) xvx->setChecked(true);  // runs Radioclick2 for it, nested
-    PlotPhase(static_cast<int>(core::Phasendiagramm::xvx));
+    PlotPhase(core::Phasendiagramm::xvx);
 }
 
-void TForm8::PlotPhase(int diagramm) {
-    const core::Phasenregel& r = core::RegelFuer(static_cast<core::Phasendiagramm>(diagramm));
+void TForm8::PlotPhase(core::Phasendiagramm diagramm) {
+    const core::Phasenregel& r = core::RegelFuer(diagramm);
     const bool meter = Meterachsen();
     Diagramm->LeftAxis().SetTitle(QString::fromUtf8(meter ? r.linksMeter : r.linksPixel));
     Diagramm->BottomAxis().SetTitle(QString::fromUtf8(meter ? r.untenMeter : r.untenPixel));

@@ -26,8 +26,9 @@ void Schreiben(motra::TStringGrid* g, const core::TextTable& t) {
     g->Cells().SetHeaderColours(kKopffarbe, Qt::white);
     // Row 0 is shown by the grid's column header: it carries the header colour too.
     g->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: rgb(205, 51, 51); color: white;"
-                       " border: 0px; border-right: 1px solid rgb(160, 40, 40); padding-left: 2px; }"));
+        QStringLiteral("QHeaderView::section { background-color: %1; color: white;"
+                       " border: 0px; border-right: 1px solid rgb(160, 40, 40); padding-left: 2px; }")
+            .arg(kKopffarbe.name()));
     g->setUpdatesEnabled(wasEnabled);
 }
 

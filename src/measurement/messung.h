@@ -47,13 +47,13 @@ public:
     // the stretch with t, x and y; an empty row is a frame without a position.
     GridCells tabelle1{3};
 
-    double Eichfaktor = 1.0;      // metres per pixel; exactly 1.0 means not calibrated
-    double Eichfaktoralt = 1.0;   // the factor as it was when the running calibration began
-    double EvalEichfaktor = 1.0;  // the evaluation's copy of the factor
-    core::Point Nullpunkt;        // the origin, in pixels of the picture being measured
-    core::Point NullpunktAlt;     // the origin before the last move with the manual panel's origin button
+    double Eichfaktor = core::kUngeeicht;      // metres per pixel; exactly kUngeeicht means not calibrated
+    double Eichfaktoralt = core::kUngeeicht;   // the factor as it was when the running calibration began
+    double EvalEichfaktor = core::kUngeeicht;  // the evaluation's copy of the factor
+    core::Point Nullpunkt;                     // the origin, in pixels of the picture being measured
+    core::Point NullpunktAlt;                  // the origin before the last move with the manual panel's origin button
 
-    core::Tabellenstufe Tabellenstufe = core::Tabellenstufe::Positionen;
+    core::Tabellenstufe Tabellenstufe = core::kTabellenstufeAmStart;
     ::motra::Auswertungsquelle Auswertungsquelle = ::motra::Auswertungsquelle::Datentabelle;
     // A data table was opened from the main window's menu since the start or since the
     // last manual measurement began (closing the evaluation then shows the video window).

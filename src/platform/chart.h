@@ -80,8 +80,8 @@ public:
     double Minimum() const { return scale_.minimum; }
     double Maximum() const { return scale_.maximum; }
     // Refused (false, nothing changes) when the pair would be inverted.
-    bool SetMinimum(double v);
-    bool SetMaximum(double v);
+    [[nodiscard]] bool SetMinimum(double v);
+    [[nodiscard]] bool SetMaximum(double v);
     double Increment() const { return scale_.increment; }
     void SetIncrement(double v);
     // Takes a whole scale at once (automatic flag, range, increment), unchecked.

@@ -12,6 +12,10 @@ QString HilfeseitePfad() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(core::kHilfeSeite));
 }
 
-void HilfeseiteOeffnen() { ShellOpen(HilfeseitePfad()); }
+void HilfeseiteOeffnen() {
+    // A missing page or a desktop without a browser brings no message of the
+    // program's own; the desktop's opener writes its words to the log.
+    (void)ShellOpen(HilfeseitePfad());
+}
 
 }  // namespace motra

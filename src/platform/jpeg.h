@@ -9,10 +9,10 @@
 namespace motra {
 
 // The picture held in data; a null QImage when data is no decodable JPEG.
-QImage LoadJpeg(const QByteArray& data);
+[[nodiscard]] QImage LoadJpeg(const QByteArray& data);
 
 // The picture in the file or resource at path (":/..." works); a null QImage
 // when it cannot be read or decoded.
-QImage LoadJpegFile(const QString& path);
+[[nodiscard]] QImage LoadJpegFile(const QString& path);
 
 }  // namespace motra

@@ -12,6 +12,14 @@
 #include "platform/videodisplay.h"
 
 namespace motra {
+namespace {
+std::function<void(int)>& SeekFault() {
+    static std::function<void(int)> fault;
+    return fault;
+}
+}  // namespace
+
+void MediaPlayer::SetSeekFault(std::function<void(int frame)> fault) { SeekFault() = std::move(fault); }
 
 MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) {
     playTimer_.setTimerType(Qt::PreciseTimer);
@@ -45,7 +53,7 @@ bool MediaPlayer::Open(const QString& fileName, QString* error) {
     } catch (const std::exception& e) {
         failure = {FilmError::Unexpected, e.what()};
     } catch (...) {
-        failure = {FilmError::Unexpected, {}};
+        failure = {FilmError::Unexpected, "an exception of unknown type"};
     }
     decoder_.reset();
     fileName_.clear();
@@ -53,9 +61,7 @@ bool MediaPlayer::Open(const QString& fileName, QString* error) {
     if (failure.kind == FilmError::None) failure.kind = FilmError::Unexpected;
     // The user reads our own words; a library's (or the C++ library's) own
     // text is for the log.
-    lastErrorDetail_ = QString::fromLocal8Bit(failure.detail.c_str());
-    if (!lastErrorDetail_.isEmpty() && qEnvironmentVariableIsSet("MOTRA_FFMPEG_LOG"))
-        qWarning("%s: %s", qPrintable(fileName), qPrintable(lastErrorDetail_));
+    NoteFailure(fileName, failure.detail);
     if (error)
         *error = QStringLiteral("Der Film kann nicht geöffnet werden: ") +
                  QString::fromStdString(FilmErrorText(failure.kind));
@@ -100,28 +106,41 @@ int MediaPlayer::Position() const { return decoder_ ? position_ : 0; }
 
 bool MediaPlayer::SetPosition(int frame) {
     if (!decoder_ || frame < 0 || frame > decoder_->Length()) return false;
-    std::optional<QImage> ahead;
-    // The frame on view is drawn again without asking the decoder (which may be
-    // decoding ahead), the next one of a prefetched stretch is taken from it.
-    if (prefetch_ && frame != position_) {
-        if (frame == prefetch_->Next()) ahead = prefetch_->Take();
-        if (!ahead || prefetch_->Done()) prefetch_.reset();
-    }
-    if (ahead) {
-        picture_ = std::move(*ahead);
-    } else if (frame != position_ || picture_.isNull()) {
-        try {
+    // A failure in the decoder leaves the frame shown before; the caller hears of it.
+    const std::string seek = "frame " + std::to_string(frame) + ": ";
+    try {
+        if (SeekFault()) SeekFault()(frame);
+        std::optional<QImage> ahead;
+        // The frame on view is drawn again without asking the decoder (which may be
+        // decoding ahead), the next one of a prefetched stretch is taken from it.
+        if (prefetch_ && frame != position_) {
+            if (frame == prefetch_->Next()) ahead = prefetch_->Take();
+            if (!ahead || prefetch_->Done()) prefetch_.reset();
+        }
+        if (ahead) {
+            picture_ = std::move(*ahead);
+        } else if (frame != position_ || picture_.isNull()) {
             // The end of the film shows its last frame.
             if (!decoder_->Show(std::min(frame, decoder_->Length() - 1))) return false;
-        } catch (...) {
-            return false;
+            picture_ = decoder_->Picture();
         }
-        picture_ = decoder_->Picture();
+    } catch (const std::exception& e) {
+        NoteFailure(fileName_, seek + e.what());
+        return false;
+    } catch (...) {
+        NoteFailure(fileName_, seek + "an exception of unknown type");
+        return false;
     }
     position_ = frame;
     DrawCurrent();
     emit PositionChanged(position_);
     return true;
+}
+
+void MediaPlayer::NoteFailure(const QString& fileName, const std::string& detail) {
+    lastErrorDetail_ = QString::fromLocal8Bit(detail.c_str());
+    if (!lastErrorDetail_.isEmpty() && qEnvironmentVariableIsSet("MOTRA_FFMPEG_LOG"))
+        qWarning("%s: %s", qPrintable(fileName), qPrintable(lastErrorDetail_));
 }
 
 void MediaPlayer::Prefetch(int from, int to) {

@@ -15,7 +15,9 @@
 #include <QRect>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace motra {
 
@@ -33,11 +35,12 @@ public:
 
     // Opens the film (closing one already open). On failure returns false, leaves
     // no film open and puts a message for the user into *error.
-    bool Open(const QString& fileName, QString* error);
+    [[nodiscard]] bool Open(const QString& fileName, QString* error);
     void Close();
     bool IsOpen() const;
-    // FFmpeg's or the C++ library's own words on the last failed Open() (for a
-    // log only; the message for the user is German), or empty.
+    // FFmpeg's or the C++ library's own words on the last failed Open() or seek
+    // (for a log only; the message for the user is German), or empty. With
+    // MOTRA_FFMPEG_LOG set they are also written to the log as they happen.
     QString LastErrorDetail() const { return lastErrorDetail_; }
     QString FileName() const;
 
@@ -53,11 +56,16 @@ public:
 
     int Length() const;      // frames in the film (0 with no film)
     int Position() const;    // current position, 0 ... Length()
-    // Seeks and returns when the frame is decoded and drawn. Outside 0 ... Length()
-    // or with no film open it does nothing and returns false.
-    bool SetPosition(int frame);
-    void Next() { SetPosition(Length()); }    // to the end
-    void Previous() { SetPosition(0); }       // to the start
+    // Seeks and returns when the frame is decoded and drawn. Outside 0 ... Length(),
+    // with no film open, or when decoding fails (LastErrorDetail says why) it
+    // changes nothing and returns false: the position and the picture shown stay.
+    [[nodiscard]] bool SetPosition(int frame);
+    [[nodiscard]] bool Next() { return SetPosition(Length()); }  // to the end
+    [[nodiscard]] bool Previous() { return SetPosition(0); }     // to the start
+
+    // Test seam: while set, every seek calls it first with the frame sought;
+    // whatever it throws, the seek meets as a failure of the decoder.
+    static void SetSeekFault(std::function<void(int frame)> fault);
 
     // The positions from ... to will be sought one after the other, each once:
     // decode them ahead. Ends with the stretch, at StopPrefetch(), or at a seek
@@ -84,6 +92,8 @@ signals:
 
 private:
     void DrawCurrent();
+    // Keeps a failure's own words for LastErrorDetail and, asked to, the log.
+    void NoteFailure(const QString& fileName, const std::string& detail);
     void PlayTick();
     void FinishPlay();
 

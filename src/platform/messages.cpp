@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <utility>
 
+#include "core/programinfo.h"
+
 namespace motra {
 namespace {
 DialogSink* gSink = nullptr;
@@ -38,7 +40,7 @@ QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, MessageKin
     // which then takes every pointer move from the overlay for good.
     QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(QStringLiteral("Devir3"));
+    box.setWindowTitle(QString::fromUtf8(core::kAnwendungsname));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setText(text);
     box.setIcon(IconOf(kind));

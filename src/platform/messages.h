@@ -20,19 +20,19 @@ enum class MessageKind { Information, Warning, Confirmation, Plain };
 // Shows a modal message with an OK button.
 void ShowMessage(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Information);
 // Asks a question with Yes and No; true for Yes.
-bool AskYesNo(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Warning);
+[[nodiscard]] bool AskYesNo(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Warning);
 // Asks with Yes and Abort ("Abbrechen"); true for Yes. A test sink answers it as a question.
-bool AskYesAbort(QWidget* parent, const QString& text);
+[[nodiscard]] bool AskYesAbort(QWidget* parent, const QString& text);
 
 // Open and save dialogs; the filter is in Qt's form ("Videos (*.avi)").
 // An empty result means the user cancelled.
-QString ChooseOpenFile(QWidget* parent, const QString& filter);
-QString ChooseSaveFile(QWidget* parent, const QString& filter);
+[[nodiscard]] QString ChooseOpenFile(QWidget* parent, const QString& filter);
+[[nodiscard]] QString ChooseSaveFile(QWidget* parent, const QString& filter);
 // A save dialog over several filters ("A (*.txt);;B (*.csv)") that starts on filter
 // number `filterIndex` (counted from 1), adds `defaultSuffix` to a name chosen
 // without one, and asks before a file is replaced.
-QString ChooseSaveFileAs(QWidget* parent, const QString& filters, int filterIndex,
-                         const QString& defaultSuffix);
+[[nodiscard]] QString ChooseSaveFileAs(QWidget* parent, const QString& filters, int filterIndex,
+                                       const QString& defaultSuffix);
 
 // Test seam: while a sink is installed, messages go to it instead of a box, and
 // questions and dialogs take their answers from it.

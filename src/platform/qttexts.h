@@ -7,6 +7,6 @@ namespace motra {
 
 // Installs Qt's German translation from the system's Qt translations. Returns
 // false (and leaves Qt's English texts) when the translation is not installed.
-bool LoadGermanQtTexts(QCoreApplication* app);
+[[nodiscard]] bool LoadGermanQtTexts(QCoreApplication* app);
 
 }  // namespace motra

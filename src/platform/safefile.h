@@ -13,7 +13,7 @@ namespace motra {
 // Replaces (or creates) `path` with exactly `bytes`. False when any step failed (a
 // full disk, a missing folder, no permission): the old file, if any, then keeps every
 // byte, and nothing new is left beside it (no temporary file, no empty file).
-bool SaveFileSafely(const QString& path, const QByteArray& bytes);
+[[nodiscard]] bool SaveFileSafely(const QString& path, const QByteArray& bytes);
 
 // The steps of a save, in order: the temporary file is created, written, flushed
 // from the buffer, synced to the disk, and committed (renamed over the target).
@@ -23,10 +23,10 @@ enum class SaveStep { Open, Write, Flush, Sync, Commit };
 // each step; false makes that step fail as a full disk would.
 void SetSaveFault(std::function<bool(SaveStep)> fails);
 // True when the seam makes `step` fail (for the savers of this layer).
-bool SaveStepFails(SaveStep step);
+[[nodiscard]] bool SaveStepFails(SaveStep step);
 
 // Flushes and syncs an open file to the disk; false when either fails.
-bool SyncToDisk(int fileDescriptor);
+[[nodiscard]] bool SyncToDisk(int fileDescriptor);
 
 struct FileHead {
     QByteArray bytes;        // the first bytes of the file, at most maxBytes
@@ -35,6 +35,6 @@ struct FileHead {
 
 // The beginning of a regular file; nothing when it cannot be opened or read
 // (missing, a folder, no permission, vanished since it was chosen).
-std::optional<FileHead> ReadFileHead(const QString& path, qint64 maxBytes);
+[[nodiscard]] std::optional<FileHead> ReadFileHead(const QString& path, qint64 maxBytes);
 
 }  // namespace motra

@@ -15,7 +15,7 @@ namespace motra {
 // An opener still running then has started a program that is showing the target
 // (on desktops where the opener waits for that program): that counts as opened.
 // The windows are painted during the wait but take no input.
-bool ShellOpen(const QString& target);
+[[nodiscard]] bool ShellOpen(const QString& target);
 
 inline constexpr int kShellOpenWaitMs = 3000;
 

@@ -14,7 +14,10 @@
 namespace motra {
 namespace {
 
+// Each sound's resource, in the order of SoundKind: the one place a name stands.
 constexpr std::array<const char*, 3> kNames = {"sndfehler", "sndfehler2", "sndgefunden"};
+
+size_t IndexOf(SoundKind kind) { return static_cast<size_t>(kind); }
 
 struct SoundBank {
     bool initialised = false;
@@ -26,12 +29,6 @@ struct SoundBank {
 SoundBank& Bank() {
     static SoundBank bank;
     return bank;
-}
-
-int IndexOf(const QString& lowerName) {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (lowerName == QLatin1String(kNames[i])) return static_cast<int>(i);
-    return -1;
 }
 
 }  // namespace
@@ -55,13 +52,13 @@ void InitSounds() {
     }
 }
 
-void Sound(const QString& name) {
-    const int index = IndexOf(name.toLower());
-    if (index < 0) return;
+QString SoundName(SoundKind kind) { return QLatin1String(kNames[IndexOf(kind)]); }
+
+void Sound(SoundKind kind) {
     InitSounds();
     SoundBank& bank = Bank();
-    bank.log.append(QLatin1String(kNames[static_cast<size_t>(index)]));
-    QSoundEffect* effect = bank.effects[static_cast<size_t>(index)];
+    bank.log.append(SoundName(kind));
+    QSoundEffect* effect = bank.effects[IndexOf(kind)];
     if (!effect || effect->status() == QSoundEffect::Error) return;
     // A new sound cuts off the one still playing, as a restart of the same one does.
     if (bank.current && bank.current->isPlaying()) bank.current->stop();
@@ -70,8 +67,8 @@ void Sound(const QString& name) {
     bank.current = effect;
 }
 
-void Beep(int kind) {
-    Bank().log.append(QStringLiteral("beep%1").arg(kind == 1 ? 1 : 0));
+void Beep(BeepKind kind) {
+    Bank().log.append(kind == BeepKind::Type1 ? QStringLiteral("beep1") : QStringLiteral("beep0"));
     // Both kinds sound the desktop's bell; there is only one.
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
 }

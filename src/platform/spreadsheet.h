@@ -20,7 +20,7 @@ public:
 
     // Starts a new, empty workbook. False when the folder cannot be made or is not
     // writable: no spreadsheet can then be started.
-    bool NewWorkbook();
+    [[nodiscard]] bool NewWorkbook();
 
     // Row and column counted from 1. An empty text clears the cell.
     void SetCell(int row, int col, const QString& text);
@@ -32,7 +32,7 @@ public:
     };
 
     // Writes the workbook to a new file and asks the desktop to open it.
-    Shown Show();
+    [[nodiscard]] Shown Show();
 
     // The file the last Show() wrote, or "" before that.
     QString FileName() const { return fileName_; }
@@ -42,7 +42,7 @@ public:
     QString NextFileName() const;
 
 private:
-    bool Write(const QString& path) const;
+    [[nodiscard]] bool Write(const QString& path) const;
 
     QString folder_;
     std::map<std::pair<int, int>, QString> cells_;

@@ -9,7 +9,7 @@ namespace motra {
 // Runs events until done() holds; true then. False when the wait ended because the
 // program is closing (or the application quits): the caller abandons its work.
 // The condition is looked at after every call of WartenPruefen() and every 20 ms.
-bool WarteBis(const std::function<bool()>& done);
+[[nodiscard]] bool WarteBis(const std::function<bool()>& done);
 
 // Whoever changes a value a wait may be watching calls this, so the wait ends at once.
 void WartenPruefen();

@@ -11,7 +11,6 @@ public:
     TCanvasImage(QWidget* parent, QSize size);
     QImage& Canvas();             // sized to the control; transparent until drawn
     void Changed() { update(); }  // show what was drawn
-    int Tag = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -82,6 +82,6 @@ bool TFrameRateEdit::eventFilter(QObject* watched, QEvent* event) {
     const bool allowed = c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') ||
                          c == QLatin1Char('.') || c == QLatin1Char(',');
     if (editing || allowed) return false;
-    motra::Beep(0);
+    motra::Beep();
     return true;
 }

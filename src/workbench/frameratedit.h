@@ -12,7 +12,9 @@ class TFrameRateEdit : public QWidget {
     Q_OBJECT
 public:
     explicit TFrameRateEdit(QWidget* parent);
-    int Tag = 0;  // 2 while a digit key has just been pressed, else 0
+    // A digit key has just been pressed (the field's Tag 2): the change it makes may
+    // leave the field empty.
+    bool ZifferGetippt = false;
     QString Text() const;
     void SetText(const QString& text);
     void SetValue(int v) { SetText(QString::number(v)); }

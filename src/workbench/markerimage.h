@@ -12,7 +12,9 @@ class TMarkerImage : public QLabel {
     Q_OBJECT
 public:
     explicit TMarkerImage(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
-    int Tag = 0;  // the frame this marker stands for
+    // The frame this marker stands for (its Tag): the start frame S of the start
+    // marker, the end frame E of the end marker.
+    int Bild = 0;
     bool Dragging() const { return dragging_; }
 
 signals:

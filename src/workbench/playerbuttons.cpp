@@ -32,7 +32,8 @@ TPlayerButtons::TPlayerButtons(motra::MediaPlayer* player, QWidget* parent) : QW
     connect(stop_, &QToolButton::clicked, this, [this] { player_->Stop(); });
     connect(back_, &QToolButton::clicked, this, [this] {
         player_->Stop();
-        player_->Previous();
+        // A film that cannot go back to its start stays on the frame it shows.
+        (void)player_->Previous();
     });
 }
 

@@ -20,6 +20,7 @@
 #include "workbench/extrackbar.h"
 #include "workbench/forms.h"
 #include "workbench/pressfilter.h"
+#include "workbench/unit10.h"
 #include "workbench/unit3.h"
 
 namespace {
@@ -48,7 +49,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QPoint at, const QString
 
 TForm1::TForm1(motra::Messung& messung, QWidget* parent) : QMainWindow(parent), messung_(messung) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Devir3.64 ohneLog"));
+    setWindowTitle(QString::fromUtf8(motra::core::kMainCaptionNoFilm));
     // Minimise box but no maximise box; the window is shown maximised.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -194,8 +195,7 @@ void TForm1::BuildFilmPanel() {
     BitBtn1 = MakeButton(Panel1, QStringLiteral(":/pictures/tostart.png"), QRect(203, 5, 43, 44),
                          QStringLiteral("Zum ersten Bild des eingeschränkten Bereichs"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn4 = MakeButton(Panel1, QStringLiteral(":/pictures/help.png"), QRect(344, 0, 25, 25),
-                         QStringLiteral("Hilfe für dieses Bedienfeld"));
+    BitBtn4 = motra::Hilfeknopf(Panel1, QPoint(344, 0));
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     SpeedButton3 = MakeButton(Panel1, QStringLiteral(":/pictures/stepback.png"), QRect(2, 56, 26, 27), QString());
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
@@ -335,8 +335,7 @@ void TForm1::BuildSidePanels() {
     AutomatischBtn->setGeometry(140, 50, 120, 44);
     AutomatischBtn->setToolTip(QStringLiteral("Erfassung durch Suche des Objektes"));
     connect(AutomatischBtn, &QPushButton::clicked, this, &TForm1::AutomatischBtnClick);
-    BitBtn3 = MakeButton(Panel2, QStringLiteral(":/pictures/help.png"), QRect(310, 4, 25, 25),
-                         QStringLiteral("Hilfe für dieses Bedienfeld"));
+    BitBtn3 = motra::Hilfeknopf(Panel2, QPoint(310, 4));
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     Panel2->hide();
 
@@ -363,7 +362,7 @@ void TForm1::BuildSidePanels() {
     EichenBtn = new QPushButton(QStringLiteral("Kalibrierung"), Panel10);
     EichenBtn->setObjectName(QStringLiteral("EichenBtn"));
     EichenBtn->setGeometry(6, 8, 116, 44);
-    EichenBtn->setToolTip(QStringLiteral("Bestimmung der wahren Abmessungen"));
+    EichenBtn->setToolTip(QString::fromUtf8(motra::core::kEichHinweis));
     FilmAnalyseBtn = new QPushButton(QStringLiteral("Filmanalyse"), Panel10);
     FilmAnalyseBtn->setObjectName(QStringLiteral("FilmAnalyseBtn"));
     FilmAnalyseBtn->setGeometry(128, 8, 116, 44);
@@ -397,20 +396,21 @@ void TForm1::SetGefunden(bool found) {
         p.setColor(QPalette::Window, colour);
         Panel5->setPalette(p);
     }
-    if (Panel5Caption) Panel5Caption->setText(found ? QStringLiteral("erkannt") : QStringLiteral("nicht erkannt"));
+    if (Panel5Caption)
+        Panel5Caption->setText(QString::fromUtf8(found ? motra::core::kErkannt : motra::core::kNichtErkannt));
 }
 
 void TForm1::FormCreate() {
     // 1. The restore from the taskbar reaches AppMaximize through changeEvent.
     // 2. Tags.
     messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
-    messung_.Tabellenstufe = motra::core::Tabellenstufe::Positionen;
+    messung_.Tabellenstufe = motra::core::kTabellenstufeAmStart;
     messung_.TabelleAusDatei = false;
-    Eichschritt = 0;
-    EichungLaeuft = 0;
-    ManuellEnde = 1;
+    Eichschritt = motra::core::Eichschritt::Keiner;
+    EichungLaeuft = false;
+    ManuellEnde = false;
     // 3.
-    messung_.Eichfaktor = messung_.EvalEichfaktor = messung_.Eichfaktoralt = 1.0;
+    messung_.Eichfaktor = messung_.EvalEichfaktor = messung_.Eichfaktoralt = motra::core::kUngeeicht;
     // 4.
     Memo1->clear();
     // 5.
@@ -461,7 +461,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
     MediaPlayer1->Stop();
     if (KontextOffen) {
         Kontextschliessen();
-        motra::Beep(1);
+        motra::Beep(motra::BeepKind::Type1);
     }
     e->accept();
     QMainWindow::closeEvent(e);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "core/calibration.h"
 #include "core/filmrules.h"
 #include "core/measurement.h"
 #include "core/search.h"
@@ -60,12 +61,17 @@ public:
     QScrollBar* ScrollBar3 = nullptr;
     int Bildrate() const override;  // the frame rate as every reader takes it (1 ... 999)
     void Tabelleleeren();           // every cell empty, row count 2 (when manual measurement ends)
-    int ManuellEnde = 1;            // manual-exit flag: 2 while the manual panel closes
+    // The manual-exit flag: set only while the manual panel is closing, so that the
+    // overlay may close too.
+    bool ManuellEnde = false;
     // The video window's mouse: a click gives the awaited calibration point, or picks
     // the colour at Klickpunkt (video window client coordinates); a dragged band sets
     // the search area, and "Suchgebiet" stays disabled while one is armed.
-    int Eichschritt = 0;    // calibration step
-    int EichungLaeuft = 0;  // an automatic calibration runs
+    // The calibration step: the click on the video window awaited.
+    motra::core::Eichschritt Eichschritt = motra::core::Eichschritt::Keiner;
+    // An automatic calibration runs, so a click on the video window is a point,
+    // never a colour pick.
+    bool EichungLaeuft = false;
     void clickfarbe();
     motra::core::Bereich Suchbereich;                 // the search area, the whole picture by default
     QPushButton* suchbereicheinschraenken = nullptr;  // "Suchgebiet"; its handler is the search rectangle's
@@ -109,8 +115,10 @@ public:
     void MenueKoordinatenClick();
     // Applies one presets word exactly as given; any other word does nothing.
     void einstellungenuebernehmen(const QString& word);
-    void Farbanzeige1();         // draws the colour display from Suchfarbe1 and sets the colour-picked flag
-    bool FarbeGewaehlt() const;  // the colour-picked flag (Image4's Tag)
+    void Farbanzeige1();  // draws the colour display from Suchfarbe1 and sets the colour-picked flag
+    // The colour-picked flag: set by the first colour picked or typed and never
+    // cleared; the film analysis refuses to start without it.
+    bool FarbeGewaehlt = false;
     void SetGefunden(bool found);
     bool KontextOffen = false;
     uint32_t Suchfarbe1 = 0;
@@ -298,7 +306,7 @@ private:
     void MenueSuchgeschwindigkeitClick();
     void MenueAnzeigeSuchgebieteAbweichungClick();
     void MenueAnzeigeSuchgebieteObjektgClick();
-    int Strategie() const;  // RadioGroup2's item: 0 "Einfach", 1 "Position vorherbest."
+    motra::core::Suchstrategie Strategie() const;  // RadioGroup2's item
     bool AnalyseLaeuft() const { return analyseLaeuft_; }
 
     uint8_t Toleranz1 = 40;
@@ -306,7 +314,7 @@ private:
     motra::core::Point GenauerMittelpunkt1;
 
     QGroupBox* Objektfarbe = nullptr;
-    TCanvasImage* Image4 = nullptr;  // swatch and bars; its Tag is the colour-picked flag
+    TCanvasImage* Image4 = nullptr;  // swatch and bars
     TCanvasImage* Image5 = nullptr;  // the beginner layout's colour bar
     QLabel* Label11 = nullptr;
     QLabel* Label12 = nullptr;
@@ -346,7 +354,9 @@ private:
     // --- search rectangle and calibration (unit1_searchrect.cpp, unit1_calibration.cpp)
     void suchbereicheinschraenkenClick();  // "Suchgebiet": the question, then the video window is armed
     void EichenBtnClick();                 // "Kalibrierung": two clicks, a length, maybe a new origin
-    bool Eichklickabwarten(int schritt, int cursorSlot, int& punktX);
+
+private:
+    bool Eichklickabwarten(motra::core::Eichschritt schritt, int cursorSlot, int& punktX);
 
     void BuildMenus();
     void BuildSettingsMenus();
@@ -356,6 +366,10 @@ private:
     void BuildHelp();
     void PlaceMarkersForRange();
     void Einzelbildschritt(int delta);
+    // Seeks the player to `frame` for the film control panel. A frame the player
+    // cannot show leaves the one on view and puts the position bar back to it (false):
+    // the step does nothing.
+    bool Bildzeigen(int frame);
     void ResetToNoFilm();
     int FilmLength() const;
 
@@ -388,6 +402,12 @@ private:
     void Bedienungsperre(bool gesperrt);
     void Bremse();
     bool AbbruchVerlangt() const;
+    // Shows frame f of a run, with the blank-picture check where the strategy makes
+    // one. False when the player cannot show it (or not again after repainting a
+    // blank picture): the run then ends there and the frame gets no row, so a run
+    // never goes on on a wrong frame. The run's end tells the user.
+    [[nodiscard]] bool Laufbildzeigen(int f, bool leerbildpruefung);
+    int nichtGezeigtesBild_ = -1;  // the frame a run could not show, or -1
     void DrawCentreMark(motra::core::Point c, uint32_t resultColour);
     bool analyseLaeuft_ = false;
     void Anzeigenzeichnen(bool an);  // lets the table, video and result windows redraw, or not

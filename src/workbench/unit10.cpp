@@ -139,3 +139,12 @@ void TForm10::ZeigeHilfe(core::Hilfetext text) {
 void TForm10::BitBtn1Click() { hide(); }
 
 void TForm10::BitBtn2Click() { motra::HilfeseiteOeffnen(); }
+
+QToolButton* motra::Hilfeknopf(QWidget* panel, QPoint at) {
+    auto* b = new QToolButton(panel);
+    b->setGeometry(at.x(), at.y(), 25, 25);
+    b->setIcon(QIcon(QStringLiteral(":/pictures/help.png")));
+    b->setIconSize(QSize(17, 17));
+    b->setToolTip(QStringLiteral("Hilfe für dieses Bedienfeld"));
+    return b;
+}

@@ -58,7 +58,12 @@ private:
     motra::core::Hilfetext angezeigt_ = motra::core::Hilfetext::Keiner;
 };
 
+class QToolButton;
+
 namespace motra {
 // The six help texts, German, numbered as the text boxes 1 ... 6.
 QString Hilfetext(int nummer);
+// A panel's help button, 25 x 25 at `at`: the question-mark picture and the hint
+// "Hilfe für dieses Bedienfeld", alike on every panel. The caller connects it.
+QToolButton* Hilfeknopf(QWidget* panel, QPoint at);
 }  // namespace motra

@@ -166,10 +166,12 @@ void TForm1::BuildAnalyseMenu() {
     MenueSuchgebiete->menuAction()->setChecked(false);
 }
 
-int TForm1::Strategie() const { return RadioGroup2Einfach->isChecked() ? 0 : 1; }
+core::Suchstrategie TForm1::Strategie() const {
+    return RadioGroup2Einfach->isChecked() ? core::Suchstrategie::Einfach : core::Suchstrategie::Vorherbestimmt;
+}
 
 void TForm1::RadioGroup2Click() {
-    const bool vorher = Strategie() == 1;
+    const bool vorher = Strategie() == core::Suchstrategie::Vorherbestimmt;
     Label15->setVisible(vorher);
     SpinEdit2->setVisible(vorher);
     MenueAnzeigeSuchgebieteAbweichung->setEnabled(vorher);
@@ -181,7 +183,7 @@ void TForm1::CheckBox10Click() {
     const bool on = CheckBox10->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{Label16, Zweit_Toleranz, Label17, SpinEdit3}) w->setVisible(on);
     MenueAnzeigeSuchgebieteObjektg->setEnabled(on);
-    const bool suchgebiete = on || Strategie() == 1;
+    const bool suchgebiete = on || Strategie() == core::Suchstrategie::Vorherbestimmt;
     MenueSuchgebiete->menuAction()->setEnabled(suchgebiete);
     MenueSuchgebiete->setEnabled(suchgebiete);
 }
@@ -300,7 +302,7 @@ void TForm1::LaufanzeigenVerbergen() {
 
 void TForm1::Fundanzeige(bool gefunden) {
     SetGefunden(gefunden);
-    if (!gefunden) motra::Sound(QStringLiteral("sndfehler"));
+    if (!gefunden) motra::Sound(motra::SoundKind::Fehler);
 }
 
 void TForm1::Bremse() {
@@ -378,7 +380,9 @@ void TForm1::AnalyseBtnClick() {
     VideofensterAnalysegroesse();
     Form3->raise();
     Leerbildpruefung(true);
-    MediaPlayer1->SetPosition(position);
+    // The still-frame analysis searches the picture on view and writes no row: a frame
+    // the player cannot show again leaves the one it shows to be searched.
+    (void)MediaPlayer1->SetPosition(position);
     Suchfarbe1 = Klickfarbe1;
 
     const bool gefundenePixel = MenueAnzeigegefundenePixel->isChecked();
@@ -400,7 +404,7 @@ void TForm1::AnalyseBtnClick() {
     QApplication::restoreOverrideCursor();
     motra::Pause(10);
     // Seeking to the frame already shown would draw it again and wipe the marks.
-    if (MediaPlayer1->Position() != position) MediaPlayer1->SetPosition(position);
+    if (MediaPlayer1->Position() != position) (void)MediaPlayer1->SetPosition(position);
     Buttonfacepruefung(false);
     if (KontextOffen) Kontextschliessen();
 }
@@ -409,7 +413,7 @@ void TForm1::AnalyseBtnClick() {
 
 void TForm1::FilmAnalyseBtnClick() {
     if (analyseLaeuft_ || KontextOffen) return;
-    if (!FarbeGewaehlt()) {
+    if (!FarbeGewaehlt) {
         motra::ShowMessage(this, QString::fromUtf8(kMsgKeineFarbe), motra::MessageKind::Plain);
         return;
     }
@@ -434,11 +438,12 @@ void TForm1::FilmAnalyseBtnClick() {
     Suchfarbe1 = Klickfarbe1;
     Bedienungsperre(true);
     anzeigeTakt_.invalidate();
+    nichtGezeigtesBild_ = -1;
 
     // Both strategies step from the start frame to the end frame: the player
     // decodes the next frames while one is searched.
     MediaPlayer1->Prefetch(ScrollBar2->value(), ScrollBar3->value());
-    if (Strategie() == 0)
+    if (Strategie() == core::Suchstrategie::Einfach)
         EinfacheSuche1();
     else
         Analyse1();
@@ -456,6 +461,23 @@ void TForm1::FilmAnalyseBtnClick() {
     Anzeigenzeichnen(true);
     for (QWidget* w : std::initializer_list<QWidget*>{tabelle1, Form3, Form4})
         if (w->isVisible()) w->repaint();
+    // A run that ended early because of a damaged frame says so; its rows stay.
+    if (nichtGezeigtesBild_ >= 0)
+        motra::ShowMessage(this,
+                           QStringLiteral("Das Bild %1 des Films kann nicht gezeigt werden. Die Analyse endet beim "
+                                          "Bild davor.")
+                               .arg(nichtGezeigtesBild_),
+                           motra::MessageKind::Warning);
+}
+
+bool TForm1::Laufbildzeigen(int f, bool leerbildpruefung) {
+    bool gezeigt = MediaPlayer1->SetPosition(f);
+    if (gezeigt && leerbildpruefung) {
+        Leerbildpruefung(true);
+        gezeigt = MediaPlayer1->Position() == f;
+    }
+    if (!gezeigt) nichtGezeigtesBild_ = f;
+    return gezeigt;
 }
 
 void TForm1::EinfacheSuche1() {
@@ -464,8 +486,7 @@ void TForm1::EinfacheSuche1() {
     const int ende = ScrollBar3->value();
     for (int f = start; f <= ende; ++f) {
         Toleranz1 = uint8_t(FarbToleranz->value());
-        MediaPlayer1->SetPosition(f);
-        Leerbildpruefung(true);
+        if (!Laufbildzeigen(f, true)) return;
         const core::Begrenzung box = VollsucheFarbe1(Videobild());
         Fundanzeige(box.gefunden);
         Form4->update();
@@ -488,8 +509,7 @@ void TForm1::Analyse1() {
     core::Point vorher = Mittelpunkt1;
     // The first two frames are searched whole; they have no adoption and no abort test.
     for (int f = start; f <= start + 1; ++f) {
-        MediaPlayer1->SetPosition(f);
-        Leerbildpruefung(true);
+        if (!Laufbildzeigen(f, true)) return;
         const core::Begrenzung box = VollsucheFarbe1(Videobild());
         Form4->update();
         vorher = Mittelpunkt1;
@@ -505,7 +525,7 @@ void TForm1::Analyse1() {
     if (ScrollBar3->value() == FilmLength()) ScrollBar3->setValue(FilmLength() - 1);
     const int ende = ScrollBar3->value();
     for (int f = start + 2; f <= ende; ++f) {
-        MediaPlayer1->SetPosition(f);
+        if (!Laufbildzeigen(f, false)) return;
         const core::Point p = core::Vorhersage(Mittelpunkt1, vorher);
         const int r = SpinEdit2->value();
         const bool gelb = MenueAnzeigeSuchgebieteAbweichung->isChecked();
@@ -569,7 +589,7 @@ void TForm1::Farbuebernahme1() {
     if (neu)
         Suchfarbe1 = core::Farbwert(*neu);
     else
-        motra::Beep(1);
+        motra::Beep(motra::BeepKind::Type1);
     const core::Farbe f = core::FarbeAus(Suchfarbe1);
     Edit1->setText(QString::number(f.rot));
     Edit2->setText(QString::number(f.gruen));

@@ -44,7 +44,7 @@ void TForm1::Fensterabgeben() {
 
 void TForm1::Fensterzurueckgeben() {
     const motra::core::HandBack back = motra::core::WindowsAfterEvaluation(
-        Film_Laden->isHidden(), messung_.TabelleAusDatei, !Panel7->isHidden(), Form4 && Form4->Angezeigt == 1);
+        Film_Laden->isHidden(), messung_.TabelleAusDatei, !Panel7->isHidden(), Form4 && Form4->Angezeigt);
     if (!back.anything) return;
     if (back.videoWindow && Form3) Form3->show();
     if (back.resultWindow && Form4) Form4->show();

@@ -16,33 +16,34 @@
 
 namespace core = motra::core;
 
-bool TForm1::Eichklickabwarten(int schritt, int cursorSlot, int& punktX) {
+bool TForm1::Eichklickabwarten(core::Eichschritt schritt, int cursorSlot, int& punktX) {
     motra::SetScreenCursorSlot(cursorSlot);
     Eichschritt = schritt;
-    punktX = -1;
+    punktX = core::kErwartet;
     const QRect g = Form3->frameGeometry();
     const core::Bereich r = core::EichklickRahmen(g.x(), g.y(), g.width(), g.height());
     motra::CursorClipGuard clip(motra::RectFromEdges(r.Links, r.Oben, r.Rechts, r.Unten), Form3);
     // A video window that goes away (another film loaded meanwhile) cannot be clicked.
-    const bool geklickt = motra::WarteBis([&] { return punktX != -1 || !Form3->isVisible(); }) && punktX != -1;
+    const bool geklickt =
+        motra::WarteBis([&] { return punktX != core::kErwartet || !Form3->isVisible(); }) && punktX != core::kErwartet;
     motra::SetScreenCursorDefault();
-    Eichschritt = 0;
+    Eichschritt = core::Eichschritt::Keiner;
     return geklickt;
 }
 
 void TForm1::EichenBtnClick() {
     motra::Messung& m = messung_;
     EichenBtn->setEnabled(false);
-    EichungLaeuft = 1;
+    EichungLaeuft = true;
     m.Eichungbeginnen(motra::Eichart::Massstab);
     // Ends the calibration; without success everything it touched is as before.
     auto beenden = [&](bool erfolg) {
         if (!erfolg) m.Eichungzuruecknehmen();
         motra::SetScreenCursorDefault();
         motra::CursorClip::Release();
-        Eichschritt = 0;
+        Eichschritt = core::Eichschritt::Keiner;
         VideofensterNormalgroesse();
-        EichungLaeuft = 0;
+        EichungLaeuft = false;
         EichenBtn->setEnabled(true);
     };
 
@@ -57,8 +58,8 @@ void TForm1::EichenBtnClick() {
     const motra::FrameSurface& bild = Form3->Display->Surface();
     if (core::LooksBlank([&](int x, int y) { return bild.Pixel(x, y); })) Filmerscheine();
 
-    if (!Eichklickabwarten(1, motra::kCursorErsterPunkt, Form3->Eichpunkt1.x) ||
-        !Eichklickabwarten(2, motra::kCursorZweiterPunkt, Form3->Eichpunkt2.x)) {
+    if (!Eichklickabwarten(core::Eichschritt::ErsterPunkt, motra::kCursorErsterPunkt, Form3->Eichpunkt1.x) ||
+        !Eichklickabwarten(core::Eichschritt::ZweiterPunkt, motra::kCursorZweiterPunkt, Form3->Eichpunkt2.x)) {
         beenden(false);
         return;
     }
@@ -76,15 +77,15 @@ void TForm1::EichenBtnClick() {
     m.Eichfaktor = *faktor;
     m.EvalEichfaktor = m.Eichfaktor;
     if (motra::AskYesNo(this, QString::fromUtf8(core::kFrageNullpunkt), motra::MessageKind::Information)) {
-        if (!Eichklickabwarten(3, motra::kCursorNullpunkt, m.Nullpunkt.x)) {
+        if (!Eichklickabwarten(core::Eichschritt::Nullpunkt, motra::kCursorNullpunkt, m.Nullpunkt.x)) {
             beenden(false);
             return;
         }
     }
-    // A table with only the header and one row is not converted. A conversion that
-    // fails leaves the rows as they were, and the factor and origin they were
-    // measured with then stay too, so the table never mixes two scales.
-    if (!m.Eichunguebernehmen(m.tabelle1.RowCount() >= 3)) {
+    // A conversion that fails leaves the rows as they were, and the factor and
+    // origin they were measured with then stay too, so the table never mixes two
+    // scales.
+    if (!m.Eichunguebernehmen(core::EichungRechnetZeilenUm(m.tabelle1.RowCount()))) {
         motra::ShowMessage(this, QString::fromUtf8(core::kMsgUmrechnungFehler));
         beenden(false);
         return;

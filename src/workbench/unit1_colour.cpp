@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "core/colour.h"
+#include "core/search.h"
+#include "core/searchrect.h"
 #include "platform/sound.h"
 #include "workbench/canvasimage.h"
 #include "workbench/forms.h"
@@ -134,8 +136,7 @@ void TForm1::BuildColourPanel() {
     suchbereicheinschraenken = new QPushButton(QStringLiteral("Suchgebiet"), Panel7);
     suchbereicheinschraenken->setObjectName(QStringLiteral("suchbereicheinschraenken"));
     suchbereicheinschraenken->setGeometry(260, 38, 80, 26);
-    suchbereicheinschraenken->setToolTip(QStringLiteral(
-        "Suchfläche einschränken (Falls Ihr zu verfolgendes Objekt nicht den ganzen Bildbereich ausnutzt)"));
+    suchbereicheinschraenken->setToolTip(QString::fromUtf8(core::kSuchgebietHinweis));
 
     AbbrechenBtn = new QPushButton(QStringLiteral("Abbrechen"), Panel7);
     AbbrechenBtn->setObjectName(QStringLiteral("AbbrechenBtn"));
@@ -154,21 +155,20 @@ void TForm1::BuildColourPanel() {
     Panel5Objekt = new QLabel(QStringLiteral("Objekt"), Panel5);
     Panel5Objekt->setObjectName(QStringLiteral("Panel5Objekt"));
     Panel5Objekt->setAlignment(Qt::AlignHCenter);
-    Panel5Caption = new QLabel(QStringLiteral("erkannt"), Panel5);
+    Panel5Caption = new QLabel(QString::fromUtf8(core::kErkannt), Panel5);
     Panel5Caption->setObjectName(QStringLiteral("Panel5Caption"));
     Panel5Caption->setAlignment(Qt::AlignHCenter);
     QFont bold = Panel5Caption->font();
     bold.setBold(true);
     Panel5Caption->setFont(bold);
     // Wide enough for the longer caption, inside the frame.
-    const int innen = std::max(78, Panel5Caption->fontMetrics().horizontalAdvance(QStringLiteral("nicht erkannt")) + 6);
+    const int innen =
+        std::max(78, Panel5Caption->fontMetrics().horizontalAdvance(QString::fromUtf8(core::kNichtErkannt)) + 6);
     const int rand = Panel5->frameWidth();
     Panel5->setGeometry(260, 68, innen + 2 * rand, 32);
     Panel5Objekt->setGeometry(rand, 1, innen, 14);
     Panel5Caption->setGeometry(rand, 15, innen, 16);
 }
-
-bool TForm1::FarbeGewaehlt() const { return Image4->Tag == 1; }
 
 void TForm1::clickfarbe() {
     // A run holds the picture and searches for its own colour; a click then picks
@@ -225,7 +225,7 @@ void DrawBeginnerBar(TCanvasImage* image, core::Farbe f, bool fillFirst) {
 }  // namespace
 
 void TForm1::Farbanzeige1() {
-    Image4->Tag = 1;
+    FarbeGewaehlt = true;
     const core::Farbe f = core::FarbeAus(Suchfarbe1);
     {
         QImage& c = Image4->Canvas();
@@ -245,7 +245,7 @@ void TForm1::Edit1KeyUp(QLineEdit* sender) {
     core::Farbe f = core::FarbeAus(Suchfarbe1);
     int* channel = sender == Edit1 ? &f.rot : sender == Edit2 ? &f.gruen : &f.blau;
     if (!r.angenommen) {
-        motra::Beep(0);
+        motra::Beep();
         sender->setText(QString::number(*channel));
         return;
     }

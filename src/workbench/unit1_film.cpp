@@ -47,11 +47,14 @@ void TForm1::Film_LadenClick() {
     messung_.Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
     Timer1->start();
 
-    MediaPlayer1->Next();
-    MediaPlayer1->Previous();
+    // The film stands at frame 0 since it opened; these seeks only draw it again. One
+    // that fails leaves the player on a frame it shows, and the timer puts the bar
+    // and the counter where the player is.
+    (void)MediaPlayer1->Next();
+    (void)MediaPlayer1->Previous();
     Image1->hide();
     ScrollBar1->setValue(0);
-    MediaPlayer1->SetPosition(0);
+    (void)MediaPlayer1->SetPosition(0);
     Filmtrackbar->SetPosition(0);
     motra::Pause(100);
 
@@ -89,8 +92,8 @@ bool TForm1::Videoabmessungen() {
     Suchbereich = {0, 0, messung_.Videobreite, messung_.Videohoehe};
     const int L = FilmLength();
     Filmtrackbar->SetMax(L);
-    Image2->Tag = 0;
-    Image3->Tag = L;
+    Image2->Bild = 0;
+    Image3->Bild = L;
     ScrollBar1->setMaximum(L);
     ScrollBar2->setMaximum(L);
     ScrollBar3->setMaximum(L);
@@ -123,7 +126,7 @@ void TForm1::ResetToNoFilm() {
     }
     Filmname.clear();
     messung_.Videobreite = messung_.Videohoehe = 0;
-    setWindowTitle(QStringLiteral("Devir3.64 ohneLog"));
+    setWindowTitle(QString::fromUtf8(core::kMainCaptionNoFilm));
 }
 
 void TForm1::Videooeffnen() {
@@ -161,7 +164,7 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::AutomatischBtnClick() {
-    messung_.Eichfaktor = 1.0;
+    messung_.Eichfaktor = core::kUngeeicht;
     messung_.Nullpunkt = {0, messung_.Videohoehe};
     messung_.Anzeigebreite = messung_.Videobreite;
     messung_.Anzeigehoehe = messung_.Videohoehe;
@@ -177,14 +180,14 @@ void TForm1::AutomatischBtnClick() {
 }
 
 void TForm1::MenueFilmladen1Click() {
-    messung_.EvalEichfaktor = 1.0;
-    messung_.Eichfaktor = 1.0;
+    messung_.EvalEichfaktor = core::kUngeeicht;
+    messung_.Eichfaktor = core::kUngeeicht;
     tabelle1->hide();
     Tabelleleeren();
     Form3->hide();
     Form3->Panel1->hide();
     Form4->hide();
-    Form4->Angezeigt = 0;
+    Form4->Angezeigt = false;
     Form4->imagecreate();
     Panel10->hide();
     Panel7->hide();
@@ -222,14 +225,17 @@ void TForm1::Filmerscheine() {
     if (!MediaPlayer1->IsOpen()) return;
     const int p = MediaPlayer1->Position();
     const int L = FilmLength();
+    // The frame is drawn anew by a step away and back. A step away that fails changes
+    // nothing. A step back that fails leaves the player on another frame: whoever
+    // depends on the frame reads the player's position (a run then ends).
     if (p == L) {
-        MediaPlayer1->SetPosition(p - 1);
+        if (!MediaPlayer1->SetPosition(p - 1)) return;
         motra::Pause(40);
-        MediaPlayer1->Next();
+        (void)MediaPlayer1->Next();
     } else {
-        MediaPlayer1->Next();
+        if (!MediaPlayer1->Next()) return;
         motra::Pause(40);
-        MediaPlayer1->SetPosition(p);
+        (void)MediaPlayer1->SetPosition(p);
         motra::Pause(40);
     }
 }
@@ -238,18 +244,18 @@ void TForm1::Leerbildpruefung(bool mitPiep) {
     if (!KontextOffen) return;
     if (core::LooksBlank([this](int x, int y) { return Pixelfarbe(x, y); })) {
         Filmerscheine();
-        if (mitPiep) motra::Beep(0);
+        if (mitPiep) motra::Beep();
     }
 }
 
 void TForm1::Buttonfacepruefung(bool mitPiep) {
     if (!KontextOffen) return;
     if (core::IsButtonFaceA(Pixelfarbe(10, 10))) {
-        if (mitPiep) motra::Beep(0);
+        if (mitPiep) motra::Beep();
         Filmerscheine();
     }
     if (core::IsButtonFaceB(Pixelfarbe(10, 10))) {
-        if (mitPiep) motra::Beep(0);
+        if (mitPiep) motra::Beep();
         Filmerscheine();
     }
 }

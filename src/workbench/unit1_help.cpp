@@ -10,31 +10,18 @@
 #include "workbench/unit10.h"
 #include "workbench/unit9.h"
 
-namespace {
-
-QToolButton* MakeHelpButton(QWidget* panel, QPoint at) {
-    auto* b = new QToolButton(panel);
-    b->setGeometry(at.x(), at.y(), 25, 25);
-    b->setIcon(QIcon(QStringLiteral(":/pictures/help.png")));
-    b->setIconSize(QSize(17, 17));
-    b->setToolTip(QStringLiteral("Hilfe für dieses Bedienfeld"));
-    return b;
-}
-
-}  // namespace
-
 // The mode question's and the film control panel's buttons are made with their
 // panels. The other three sit where their panels leave room: below the search
 // settings, in the colour panel's top right corner and at the end of the action
 // panel.
 void TForm1::BuildHelp() {
-    BitBtn2 = MakeHelpButton(Sucheinst, QPoint(Sucheinst->width() - 33, Sucheinst->height() - 33));
+    BitBtn2 = motra::Hilfeknopf(Sucheinst, QPoint(Sucheinst->width() - 33, Sucheinst->height() - 33));
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn5 = MakeHelpButton(Panel7, QPoint(Panel7->width() - 33, 6));
+    BitBtn5 = motra::Hilfeknopf(Panel7, QPoint(Panel7->width() - 33, 6));
     BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
     // The action panel's three buttons fill its width: it grows by the button.
     Panel10->resize(Panel10->width() + 30, Panel10->height());
-    BitBtn6 = MakeHelpButton(Panel10, QPoint(Panel10->width() - 29, 4));
+    BitBtn6 = motra::Hilfeknopf(Panel10, QPoint(Panel10->width() - 29, 4));
     BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
     for (QToolButton* b : {BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6})
         connect(b, &QToolButton::clicked, this, [this, b] { Help(b); });

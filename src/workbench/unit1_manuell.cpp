@@ -20,8 +20,9 @@ void TForm1::ManuellBtnClick() {
     // 4.
     hide();
     Form3->hide();
-    // 6.
-    MediaPlayer1->SetPosition(ScrollBar2->value());
+    // 6. A frame the player cannot show leaves the one on view: the panel shows its
+    // number, and every point recorded belongs to the frame the player is on.
+    (void)MediaPlayer1->SetPosition(ScrollBar2->value());
     // 7. The lower-left corner of the shown picture.
     messung_.Nullpunkt = {0, bild.height()};
     // 8.
@@ -31,7 +32,7 @@ void TForm1::ManuellBtnClick() {
     // 9. What the evaluation's x-y diagram spans.
     messung_.Anzeigebreite = bild.width();
     messung_.Anzeigehoehe = bild.height();
-    // 10.
-    MediaPlayer1->SetPosition(Image2->Tag);
+    // 10. (As in 6.)
+    (void)MediaPlayer1->SetPosition(Image2->Bild);
     Form6->Label3->setText(QString::number(MediaPlayer1->Position()));
 }

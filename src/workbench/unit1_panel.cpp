@@ -25,14 +25,14 @@ namespace core = motra::core;
 
 int TForm1::Bildrate() const { return SpinEdit1->Value(); }
 
-// The one writer of the start frame S: the start marker's Tag, the start mirror, the
+// The one writer of the start frame S: the start marker's Bild, the start mirror, the
 // range bar (from S to the end frame) and the range label. The marker itself is
 // placed by the caller.
 void TForm1::Startbildsetzen(int S) {
     const int L = FilmLength();
     const int W = Leistenbreite;
-    const int E = Image3->Tag;
-    Image2->Tag = S;
+    const int E = Image3->Bild;
+    Image2->Bild = S;
     Bereichsleiste->setGeometry(core::RangeBarLeftForFrame(S, W, L), Bereichsleiste->y(),
                                 core::RangeBarWidth(S, E, W, L), Bereichsleiste->height());
     Label9->setText(QString::fromStdString(core::RangeLabel(S, E)));
@@ -43,8 +43,8 @@ void TForm1::Startbildsetzen(int S) {
 void TForm1::Endbildsetzen(int E) {
     const int L = FilmLength();
     const int W = Leistenbreite;
-    const int S = Image2->Tag;
-    Image3->Tag = E;
+    const int S = Image2->Bild;
+    Image3->Bild = E;
     Bereichsleiste->resize(core::RangeBarWidth(S, E, W, L), Bereichsleiste->height());
     Label9->setText(QString::fromStdString(core::RangeLabel(S, E)));
     ScrollBar3->setValue(E);
@@ -82,7 +82,7 @@ void TForm1::MarkerDragOver(TMarkerImage* marker, QPoint globalPos) {
     const int candidate = pp.x() - griff;
     const int W = Leistenbreite;
     if (marker == Image2) {
-        switch (core::StartMarkerCandidate(candidate, Image3->Tag, W, L)) {
+        switch (core::StartMarkerCandidate(candidate, Image3->Bild, W, L)) {
             case core::DragVerdict::ClampLow:
                 // Past the bound the marker stands at it and the frame is the bound's
                 // (S = 0), however far the last report inside the bounds lay.
@@ -120,12 +120,19 @@ void TForm1::Image3EndDrag() {
     EndmarkerGriff = -1;
 }
 
+bool TForm1::Bildzeigen(int frame) {
+    if (MediaPlayer1->SetPosition(frame)) return true;
+    // The bar follows the player back; it then seeks nothing.
+    Filmtrackbar->SetPosition(MediaPlayer1->Position());
+    return false;
+}
+
 // One frame back or forward: the bar keeps its position within 0 ... L, so at
 // either end the player is only sought to the same frame again.
 void TForm1::Einzelbildschritt(int delta) {
     if (!MediaPlayer1->IsOpen()) return;
     Filmtrackbar->SetPosition(Filmtrackbar->Position() + delta);
-    MediaPlayer1->SetPosition(Filmtrackbar->Position());
+    Bildzeigen(Filmtrackbar->Position());
     Bildnummer();
 }
 
@@ -137,8 +144,8 @@ void TForm1::SpeedButton5Click() {
     const int L = FilmLength();
     if (L <= 0) return;
     const int P = Filmtrackbar->Position();
-    if (!core::StartFrameAllowed(P, Image3->Tag)) {
-        motra::Sound(QStringLiteral("sndfehler2"));
+    if (!core::StartFrameAllowed(P, Image3->Bild)) {
+        motra::Sound(motra::SoundKind::Fehler2);
         return;
     }
     Image2->move(core::StartMarkerLeftForFrame(P, Leistenbreite, L), Image2->y());
@@ -149,8 +156,8 @@ void TForm1::SpeedButton6Click() {
     const int L = FilmLength();
     if (L <= 0) return;
     const int P = Filmtrackbar->Position();
-    if (!core::EndFrameAllowed(P, Image2->Tag)) {
-        motra::Sound(QStringLiteral("sndfehler2"));
+    if (!core::EndFrameAllowed(P, Image2->Bild)) {
+        motra::Sound(motra::SoundKind::Fehler2);
         return;
     }
     Image3->move(core::EndMarkerLeftForFrame(P, Leistenbreite, L), Image3->y());
@@ -165,18 +172,18 @@ void TForm1::FilmtrackbarChange() {
     // once more would wipe the marks an analysis has just set on it.
     if (MediaPlayer1->GetMode() != motra::MediaPlayer::Mode::Playing &&
         Filmtrackbar->Position() != MediaPlayer1->Position())
-        MediaPlayer1->SetPosition(Filmtrackbar->Position());
+        Bildzeigen(Filmtrackbar->Position());
 }
 
-void TForm1::BitBtn1Click() { MediaPlayer1->SetPosition(Image2->Tag); }
+void TForm1::BitBtn1Click() { Bildzeigen(Image2->Bild); }
 
 void TForm1::SpinEdit1KeyPress(QChar key) {
-    if (key >= QLatin1Char('0') && key <= QLatin1Char('9')) SpinEdit1->Tag = 2;
+    if (key >= QLatin1Char('0') && key <= QLatin1Char('9')) SpinEdit1->ZifferGetippt = true;
 }
 
 void TForm1::SpinEdit1Change() {
-    if (SpinEdit1->Text().isEmpty() && SpinEdit1->Tag != 2) SpinEdit1->SetText(QStringLiteral("1"));
-    SpinEdit1->Tag = 0;
+    if (SpinEdit1->Text().isEmpty() && !SpinEdit1->ZifferGetippt) SpinEdit1->SetText(QStringLiteral("1"));
+    SpinEdit1->ZifferGetippt = false;
 }
 
 void TForm1::SpeedButton2Click() {
@@ -185,14 +192,16 @@ void TForm1::SpeedButton2Click() {
     AbspielLaeuft = true;
     SpeedButton2->hide();
     SpeedButton1->show();
-    MediaPlayer1->SetPosition(Image2->Tag);
+    // A stretch whose start frame the player cannot show is not played; a frame on
+    // the way that it cannot show ends the playback there.
+    const bool amStart = Bildzeigen(Image2->Bild);
     // The frames are paced by the clock, not by a pause after each: seeking and
     // drawing take their share of every frame's time.
     QElapsedTimer uhr;
     uhr.start();
     const auto jetzt = [&uhr] { return uhr.nsecsElapsed() / 1e6; };
     core::PlaybackClock takt(jetzt(), Bildrate());
-    for (int k = 1;; ++k) {
+    for (int k = 1; amStart; ++k) {
         // The frame shown stays until the next one is due; the rate is read at every
         // step, so a new rate takes effect at once.
         const double faellig = takt.DueMs(k, Bildrate());
@@ -202,8 +211,8 @@ void TForm1::SpeedButton2Click() {
         if (AbspielStopp || motra::ProgramClosing() || !MediaPlayer1->IsOpen()) break;
         // Reaching or passing the end frame ends the playback, so moving the end
         // marker below the position cannot leave it running for ever.
-        if (MediaPlayer1->Position() >= Image3->Tag) break;
-        MediaPlayer1->SetPosition(MediaPlayer1->Position() + 1);
+        if (MediaPlayer1->Position() >= Image3->Bild) break;
+        if (!Bildzeigen(MediaPlayer1->Position() + 1)) break;
         ScrollBar1->setValue(MediaPlayer1->Position());
         Filmtrackbar->SetPosition(MediaPlayer1->Position());
     }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/framechecks.h"
+#include "core/manual.h"
 #include "core/measurement.h"
 #include "platform/videodisplay.h"
 
@@ -38,10 +39,10 @@ public:
     // Arms the search rectangle: the next press on the window starts the band.
     void Rahmenbereit();
 
-    bool RahmenScharf = false;     // a search rectangle is armed (the "Suchgebiet" button is disabled)
-    bool RahmenZiehen = false;     // its band is being dragged
-    motra::core::Point Eichpunkt1{-1, 0};      // first calibration point; x -1 while awaited
-    motra::core::Point Eichpunkt2{-1, 0};      // second calibration point; x -1 while awaited
+    bool RahmenScharf = false;  // a search rectangle is armed (the "Suchgebiet" button is disabled)
+    bool RahmenZiehen = false;  // its band is being dragged
+    motra::core::Point Eichpunkt1{motra::core::kErwartet, 0};  // first calibration point; x kErwartet while awaited
+    motra::core::Point Eichpunkt2{motra::core::kErwartet, 0};  // second calibration point; x kErwartet while awaited
 
 protected:
     void closeEvent(QCloseEvent* e) override;

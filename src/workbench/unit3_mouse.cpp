@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/calibration.h"
 #include "core/searchrect.h"
 #include "measurement/messung.h"
 #include "platform/cursorclip.h"
@@ -34,8 +35,9 @@ void TForm3::mouseReleaseEvent(QMouseEvent* e) {
 
 void TForm3::FormMouseDown(Qt::MouseButton button, int X, int Y) {
     if (button == Qt::RightButton) {
-        // One frame on; a seek past the end does nothing.
-        Form1->MediaPlayer1->SetPosition(Form1->MediaPlayer1->Position() + 1);
+        // One frame on; a seek past the end, or to a frame the player cannot show,
+        // does nothing (the timer keeps the bar where the player is).
+        (void)Form1->MediaPlayer1->SetPosition(Form1->MediaPlayer1->Position() + 1);
         return;
     }
     if (RahmenScharf) {
@@ -47,14 +49,14 @@ void TForm3::FormMouseDown(Qt::MouseButton button, int X, int Y) {
     // Points are picture pixels, whatever size the window shows the picture at.
     const QPoint b = Display->PictureAt(QPoint(X, Y));
     switch (Form1->Eichschritt) {
-    case 1: Eichpunkt1 = {b.x(), b.y()}; break;
-    case 2: Eichpunkt2 = {b.x(), b.y()}; break;
-    case 3: messung_.Nullpunkt = {b.x(), b.y()}; break;
-    default: break;
+        case core::Eichschritt::ErsterPunkt: Eichpunkt1 = {b.x(), b.y()}; break;
+        case core::Eichschritt::ZweiterPunkt: Eichpunkt2 = {b.x(), b.y()}; break;
+        case core::Eichschritt::Nullpunkt: messung_.Nullpunkt = {b.x(), b.y()}; break;
+        case core::Eichschritt::Keiner: break;
     }
     motra::WartenPruefen();
     // While a calibration runs a click is a point, never a colour pick.
-    if (Form1->EichungLaeuft == 0) {
+    if (!Form1->EichungLaeuft) {
         Klickpunkt = b;
         Form1->clickfarbe();
     }
@@ -97,7 +99,7 @@ void TForm3::FormMouseUp(Qt::MouseButton, int, int) {
     core::Bereich r = core::RahmenOrdnen(Rahmen);
     if (Display->Scaled()) {
         // The band was drawn on the picture as shown; the search area is in picture pixels.
-        motra::Beep(1);
+        motra::Beep(motra::BeepKind::Type1);
         const QRect g = Display->PictureRect();
         const QSize bild = Display->Surface().Size();
         r = core::AusAnzeige(r, {g.x(), g.y(), g.width(), g.height()}, bild.width(), bild.height());

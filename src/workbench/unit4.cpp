@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/filmrules.h"
 #include "platform/clickactivation.h"
 #include "platform/framesurface.h"
 
@@ -27,7 +28,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     setAutoFillBackground(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    resize(384, 288);
+    resize(core::kReduzierteBreite, core::kReduzierteHoehe);
     imagecreate();
 }
 
@@ -103,7 +104,7 @@ void TForm4::resizeEvent(QResizeEvent* e) {
 }
 
 void TForm4::showEvent(QShowEvent* e) {
-    Angezeigt = 1;
+    Angezeigt = true;
     QWidget::showEvent(e);
 }
 

@@ -19,7 +19,9 @@ class TForm4 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);
-    int Angezeigt = 0;  // the result-window-shown flag: 1 once shown since the film was loaded
+    // The result-window-shown flag (the window's Tag): shown since the film was loaded
+    // from the menu.
+    bool Angezeigt = false;
 
     // The result picture; a fresh one of the current client size shows the white background.
     QImage Ergebnisbild;

@@ -96,12 +96,8 @@ TForm6::TForm6(motra::Messung& messung, QWidget* parent)
     Label9 = new QLabel(Panel2);
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setGeometry(6, 44, 130, 16);
-    BitBtn4 = new QToolButton(Panel2);
+    BitBtn4 = motra::Hilfeknopf(Panel2, QPoint(kBreite - 27, 2));
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-    BitBtn4->setGeometry(kBreite - 27, 2, 25, 25);
-    BitBtn4->setIcon(QIcon(QStringLiteral(":/pictures/help.png")));
-    BitBtn4->setIconSize(QSize(17, 17));
-    BitBtn4->setToolTip(QStringLiteral("Hilfe für dieses Bedienfeld"));
     connect(BitBtn4, &QToolButton::clicked, this, &TForm6::BitBtn4Click);
 
     ToolBar1 = new QFrame(this);
@@ -126,7 +122,7 @@ TForm6::TForm6(motra::Messung& messung, QWidget* parent)
     kalibrierenBtn = new QPushButton(QStringLiteral("Kalibrieren"), this);
     kalibrierenBtn->setObjectName(QStringLiteral("kalibrierenBtn"));
     kalibrierenBtn->setGeometry(4, 104, kBreite - 8, 25);
-    kalibrierenBtn->setToolTip(QStringLiteral("Bestimmung der wahren Abmessungen"));
+    kalibrierenBtn->setToolTip(QString::fromUtf8(core::kEichHinweis));
     connect(kalibrierenBtn, &QPushButton::clicked, this, &TForm6::kalibrierenBtnClick);
     NullpunktBtn = new QPushButton(QStringLiteral(" Nullpunkt"), this);
     NullpunktBtn->setObjectName(QStringLiteral("NullpunktBtn"));
@@ -226,15 +222,16 @@ void TForm6::SpeedButton2Click() {
     PositionZeigen();
 }
 
+// A frame the player cannot show leaves the one on view: the step does nothing.
 void TForm6::ToolButton1Click() {
-    Form1->MediaPlayer1->SetPosition(Form1->ScrollBar2->value());
+    if (!Form1->MediaPlayer1->SetPosition(Form1->ScrollBar2->value())) return;
     PositionZeigen();
 }
 
 void TForm6::ToolButton2Click() {
     const auto back = core::BildZurueck(Form1->MediaPlayer1->Position(), Form1->ScrollBar2->value());
     if (!back) return;
-    Form1->MediaPlayer1->SetPosition(*back);
+    if (!Form1->MediaPlayer1->SetPosition(*back)) return;
     PositionZeigen();
 }
 
@@ -242,7 +239,7 @@ void TForm6::ToolButton3Click() {
     motra::MediaPlayer* player = Form1->MediaPlayer1;
     const auto next = core::BildVor(player->Position(), Form1->ScrollBar3->value(), player->Length());
     if (!next) return;
-    player->SetPosition(*next);
+    if (!player->SetPosition(*next)) return;
     PositionZeigen();
 }
 
@@ -269,13 +266,13 @@ void TForm6::keyPressEvent(QKeyEvent* e) {
     e->accept();
 }
 
-void TForm6::FormKeyDown() { motra::Beep(0); }
+void TForm6::FormKeyDown() { motra::Beep(); }
 
 // --- evaluation
 
 void TForm6::DiagrammBtnClick() {
     const motra::GridCells* t = &messung_.tabelle1;
-    if (t->RowCount() < 4) {
+    if (!core::GenugMesswerte(t->RowCount())) {
         motra::ShowMessage(this, QString::fromUtf8(core::kMsgZuWenigMesswerte), motra::MessageKind::Information);
         return;
     }
@@ -303,9 +300,9 @@ void TForm6::FormClose() {
     // 2.
     if (height() < 40) SetHoehe(kHoeheGross);
     // 3. The overlay hides only now.
-    Form1->ManuellEnde = 2;
+    Form1->ManuellEnde = true;
     Form7->close();
-    Form1->ManuellEnde = 1;
+    Form1->ManuellEnde = false;
     // 4., 5.
     Form1->show();
     motra::MediaPlayer* player = Form1->MediaPlayer1;
@@ -314,16 +311,17 @@ void TForm6::FormClose() {
     player->SetDisplayRect(QRect(QPoint(0, 0), Form3->Display->Surface().Size()));
     // 6.
     KalibrierungGefragt = false;
-    messung_.Eichfaktor = 1.0;
-    messung_.EvalEichfaktor = 1.0;
+    messung_.Eichfaktor = core::kUngeeicht;
+    messung_.EvalEichfaktor = core::kUngeeicht;
     messung_.Anzeigebreite = messung_.Videobreite;
     messung_.Anzeigehoehe = messung_.Videohoehe;
     // 7.
     Form1->Tabelleleeren();
     // 8.
     Zeigerzuruecksetzen();
-    // 9., 10. The video window shows the film's first frame.
+    // 9., 10. The video window shows the film's first frame. Seeks that fail leave a
+    // frame the player shows, and the timer puts the bar where the player is.
     Form3->show();
-    player->Next();
-    player->Previous();
+    (void)player->Next();
+    (void)player->Previous();
 }

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "core/calibration.h"
+
 class QFrame;
 class QPushButton;
 class QToolButton;
@@ -24,10 +26,9 @@ public:
     // --- what the overlay and the main window use of the panel
     // Colours the top panel green while a point is recorded, then back.
     void Aufleuchten(bool an);
-    // The calibration step (kalibrierenBtn's Tag): what a click on the overlay other
-    // than with the right button means: 0 record a point, 1 first calibration point,
-    // 2 second calibration point, 3 new origin.
-    int Eichschritt = 0;
+    // The calibration step: what a click on the overlay other than with the right
+    // button means (Keiner: it records a point).
+    motra::core::Eichschritt Eichschritt = motra::core::Eichschritt::Keiner;
     QLabel* Label3 = nullptr;  // the frame shown
     QLabel* Label8 = nullptr;  // the pointer's x
     QLabel* Label9 = nullptr;  // the pointer's y
@@ -102,7 +103,7 @@ private:
     void Zeigerzuruecksetzen();
     // Waits for the overlay click of calibration step `schritt` with the cursor of
     // `slot`; false when the wait was abandoned or the program is closing.
-    bool Punktabwarten(int schritt, int slot, int& punktX);
+    bool Punktabwarten(motra::core::Eichschritt schritt, int slot, int& punktX);
     motra::Messung& messung_;   // the measurement the windows share
     bool laeuft_ = false;       // a calibration or an origin move is under way
     bool abgebrochen_ = false;  // ... and the panel closed meanwhile

@@ -15,7 +15,7 @@
 
 namespace core = motra::core;
 
-bool TForm6::Punktabwarten(int schritt, int slot, int& punktX) {
+bool TForm6::Punktabwarten(core::Eichschritt schritt, int slot, int& punktX) {
     motra::SetScreenCursorSlot(slot);
     Eichschritt = schritt;
     punktX = core::kErwartet;
@@ -41,19 +41,20 @@ void TForm6::kalibrierenBtnClick() {
             return;
         }
         if (!erfolg) m.Eichungzuruecknehmen();
-        Eichschritt = 0;
+        Eichschritt = core::Eichschritt::Keiner;
         Zeigerzuruecksetzen();
         SetHoehe(hoehe);
     };
 
     motra::ShowMessage(this, QString::fromUtf8(core::kMsgManuellEichungAnfang), motra::MessageKind::Information);
-    if (abgebrochen_ || !Punktabwarten(1, motra::kCursorErsterPunkt, EichpunktManuell1.x) ||
-        !Punktabwarten(2, motra::kCursorZweiterPunkt, EichpunktManuell2.x)) {
+    if (abgebrochen_ ||
+        !Punktabwarten(core::Eichschritt::ErsterPunkt, motra::kCursorErsterPunkt, EichpunktManuell1.x) ||
+        !Punktabwarten(core::Eichschritt::ZweiterPunkt, motra::kCursorZweiterPunkt, EichpunktManuell2.x)) {
         beenden(false);
         return;
     }
     Zeigerzuruecksetzen();
-    Eichschritt = 0;
+    Eichschritt = core::Eichschritt::Keiner;
     const std::optional<double> laenge = Form5->Laengeabfragen(false);
     if (!laenge || abgebrochen_ || *laenge == core::kAufgegeben) {
         beenden(false);
@@ -88,18 +89,18 @@ void TForm6::NullpunktBtnClick() {
     abgebrochen_ = false;
     m.Eichungbeginnen(motra::Eichart::Nullpunkt);
     // No message: the origin cursor alone asks for the click.
-    const bool geklickt = Punktabwarten(3, motra::kCursorNullpunkt, m.Nullpunkt.x);
+    const bool geklickt = Punktabwarten(core::Eichschritt::Nullpunkt, motra::kCursorNullpunkt, m.Nullpunkt.x);
     laeuft_ = false;
     if (!geklickt) {
         m.Eichungzuruecknehmen();
-        Eichschritt = 0;
+        Eichschritt = core::Eichschritt::Keiner;
         if (abgebrochen_) return;
         Zeigerzuruecksetzen();
         SetHoehe(hoehe);
         return;
     }
     Zeigerzuruecksetzen();
-    Eichschritt = 0;
+    Eichschritt = core::Eichschritt::Keiner;
     // A conversion that fails leaves the rows; the origin they were measured from stays.
     if (!m.Eichunguebernehmen()) motra::ShowMessage(Form1, QString::fromUtf8(core::kMsgEichungFehler));
     SetHoehe(hoehe);
@@ -113,7 +114,7 @@ void TForm6::Abbrechen() {
     // A length being typed ends too; the entry refuses every negative length, so
     // this value can only come from here.
     if (Form5->Streckenlaenge == 0.0 && Form5->isVisible()) Form5->Streckenlaenge = core::kAufgegeben;
-    Eichschritt = 0;
+    Eichschritt = core::Eichschritt::Keiner;
     motra::WartenPruefen();
 }
 

@@ -89,7 +89,7 @@ void TForm7::mouseMoveEvent(QMouseEvent* e) {
 void TForm7::keyPressEvent(QKeyEvent* e) { FormKeyDown(e->key(), e->modifiers()); }
 
 void TForm7::closeEvent(QCloseEvent* e) {
-    if (Form1 && Form1->ManuellEnde == 2) {
+    if (Form1 && Form1->ManuellEnde) {
         e->accept();
         return;
     }
@@ -101,20 +101,20 @@ void TForm7::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
     motra::MediaPlayer* player = Form1->MediaPlayer1;
     if (Button == Qt::RightButton) {
         if (const auto next = core::BildVor(player->Position(), Form1->ScrollBar3->value(), player->Length())) {
-            player->SetPosition(*next);
-            Form6->Label3->setText(QString::number(player->Position()));
+            // A frame the player cannot show leaves the one on view: the step does nothing.
+            if (player->SetPosition(*next)) Form6->Label3->setText(QString::number(player->Position()));
         }
         return;
     }
     const auto punkt = core::Bildpunkt({bild_.x(), bild_.y(), bild_.width(), bild_.height()}, X, Y);
     if (!punkt) return;  // the black border around the picture
     switch (Form6->Eichschritt) {
-        case 1: EichpunktManuell1 = *punkt; break;
-        case 2: EichpunktManuell2 = *punkt; break;
-        case 3: messung_.Nullpunkt = *punkt; break;
-        default: break;
+        case core::Eichschritt::ErsterPunkt: EichpunktManuell1 = *punkt; break;
+        case core::Eichschritt::ZweiterPunkt: EichpunktManuell2 = *punkt; break;
+        case core::Eichschritt::Nullpunkt: messung_.Nullpunkt = *punkt; break;
+        case core::Eichschritt::Keiner: break;
     }
-    if (Form6->Eichschritt != 0) motra::WartenPruefen();
+    if (Form6->Eichschritt != core::Eichschritt::Keiner) motra::WartenPruefen();
     if (!KalibrierungGefragt) {
         if (motra::AskYesNo(this, QString::fromUtf8(core::kFrageZuerstKalibrieren), motra::MessageKind::Confirmation)) {
             Form6->kalibrierenBtn->click();
@@ -123,7 +123,7 @@ void TForm7::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
         }
         return;
     }
-    if (Form6->Eichschritt == 0) zeileinsmemomanuell(punkt->x, punkt->y);
+    if (Form6->Eichschritt == core::Eichschritt::Keiner) zeileinsmemomanuell(punkt->x, punkt->y);
 }
 
 void TForm7::zeileinsmemomanuell(int X, int Y) {
@@ -136,7 +136,7 @@ void TForm7::zeileinsmemomanuell(int X, int Y) {
         core::ManuelleZeile(p, S, Form1->Bildrate(), X, Y, messung_.Eichfaktor, messung_.Nullpunkt);
     Form6->Aufleuchten(true);
     motra::Pause(20);
-    motra::Sound(QStringLiteral("sndgefunden"));
+    motra::Sound(motra::SoundKind::Gefunden);
     if (r >= 1) {
         motra::GridCells* t = &messung_.tabelle1;
         if (t->RowCount() < r + 1) t->SetRowCount(r + 1);

@@ -121,6 +121,8 @@ void TForm9::keyPressEvent(QKeyEvent* e) {
 
 void TForm9::BitBtn1Click() { hide(); }
 
-void TForm9::Label6Click() { motra::ShellOpen(Label6->text()); }
+// A link the desktop cannot open does nothing more, with no message of the
+// program's own (the box stays open either way).
+void TForm9::Label6Click() { (void)motra::ShellOpen(Label6->text()); }
 
-void TForm9::Label9Click() { motra::ShellOpen(Label9->text()); }
+void TForm9::Label9Click() { (void)motra::ShellOpen(Label9->text()); }

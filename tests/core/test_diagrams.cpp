@@ -132,6 +132,22 @@ TEST(Diagrams, XyTitlesInPixelsOnlyForTheTwoHeaders) {
     EXPECT_FALSE(XyInPixeln("y /Pixel"));
 }
 
+TEST(Diagrams, XyTitlesFollowTheMeasurementTablesYHeader) {
+    const struct {
+        const char* yKopf;
+        std::string unten, links;
+    } faelle[] = {
+        {"Y1 /Pixel", "x /Pixel", "y /Pixel"}, {"y/(Pixel)", "x /Pixel", "y /Pixel"},
+        {"Y1 /m", "x /m", "y /m"},             {"", "x /m", "y /m"},
+        {"y /Pixel", "x /m", "y /m"},
+    };
+    for (const auto& f : faelle) {
+        const Achsentitel t = XyAchsentitel(f.yKopf);
+        EXPECT_EQ(t.unten, f.unten) << f.yKopf;
+        EXPECT_EQ(t.links, f.links) << f.yKopf;
+    }
+}
+
 TEST(DiagramTitles, UnitFromThePositionTablesHeader) {
     // The derived position table heads its x column "x /Pixel" or "x /m", following the
     // table evaluated; the calibration factor plays no part.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/calibration.h"
+#include "core/derived.h"
+#include "core/tableformat.h"
+
 #include <array>
 #include <string>
 
@@ -81,6 +85,26 @@ TEST(Measurement, RowsFollowTheFrame) {
         EXPECT_EQ(RowCountForFrame(c.p, c.start), c.count) << c.p << " " << c.start;
         EXPECT_EQ(RowCountForFrame(c.p, c.start), RowForFrame(c.p, c.start) + 1);
     }
+}
+
+// What the row count of the measurement table (header included) allows: an evaluation
+// from three rows under the header on, the acceleration diagrams from four, and the
+// conversion of a calibration from two. A data table read from a file needs as many
+// lines as the evaluation rows.
+TEST(Measurement, RowCountRules) {
+    const struct {
+        int rows;
+        bool auswertung, beschleunigung, umrechnen;
+    } cases[] = {
+        {0, false, false, false}, {1, false, false, false}, {2, false, false, false}, {3, false, false, true},
+        {4, true, false, true},   {5, true, true, true},    {6, true, true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(motra::core::GenugMesswerte(c.rows), c.auswertung) << c.rows;
+        EXPECT_EQ(motra::core::BeschleunigungenMoeglich(c.rows), c.beschleunigung) << c.rows;
+        EXPECT_EQ(motra::core::EichungRechnetZeilenUm(c.rows), c.umrechnen) << c.rows;
+    }
+    EXPECT_EQ(motra::core::kMinDataTableLines, std::size_t(motra::core::kMindestzeilen));
 }
 
 TEST(Measurement, MessageTextIsOneLine) {

@@ -223,7 +223,7 @@ private slots:
         motra::ClearSoundLog();
         motra::SetProgramClosing(false);
         Abbruch = false;
-        Find<TCanvasImage>(Form1, "Image4")->Tag = 0;
+        Form1->FarbeGewaehlt = false;
         Find<QRadioButton>(Form1, "RadioGroup2Vorherbest")->setChecked(true);
         // A click unticks the second search and sets its fields and menu items to match.
         auto* zweitsuche = Find<QCheckBox>(Form1, "CheckBox10");
@@ -262,7 +262,7 @@ private slots:
         auto* edit1 = Find<QLineEdit>(Form1, "Edit1");
         TypeInto(edit1, QStringLiteral("25"));
         QCOMPARE(edit1->text(), QStringLiteral("25"));
-        QVERIFY(Form1->FarbeGewaehlt());
+        QVERIFY(Form1->FarbeGewaehlt);
         motra::ClearSoundLog();
         // A "6" behind "25": one beep, the field shows 25 again, nothing else changes.
         const uint32_t before = Form1->Suchfarbe1;
@@ -289,10 +289,10 @@ private slots:
 
     void arrowKeyReleaseMakesTheShownColourTheObjectColour() {
         TypeColour(100, 100, 100);
-        Find<TCanvasImage>(Form1, "Image4")->Tag = 0;
+        Form1->FarbeGewaehlt = false;
         Form1->Klickfarbe1 = 0;
         QTest::keyClick(Find<QLineEdit>(Form1, "Edit1"), Qt::Key_Left);
-        QVERIFY(Form1->FarbeGewaehlt());
+        QVERIFY(Form1->FarbeGewaehlt);
         QCOMPARE(core::FarbeAus(Form1->Klickfarbe1), (core::Farbe{100, 100, 100}));
     }
 
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(Find<QCheckBox>(Form1, "CheckBox11")->y(), 56);
         QVERIFY(Find<TCanvasImage>(Form1, "Image4")->isHidden() && !Find<TCanvasImage>(Form1, "Image5")->isHidden() &&
                 Find<QLineEdit>(Form1, "Edit1")->isHidden());
-        QVERIFY(!Form1->FarbeGewaehlt());
+        QVERIFY(!Form1->FarbeGewaehlt);
         // Choosing the active layout again changes nothing.
         Trigger(start);
         QVERIFY(start->isChecked() && !profi->isChecked());
@@ -331,12 +331,12 @@ private slots:
         QCOMPARE(Find<QCheckBox>(Form1, "CheckBox11")->y(), 136);
         QVERIFY(!Find<TCanvasImage>(Form1, "Image4")->isHidden() && Find<TCanvasImage>(Form1, "Image5")->isHidden() &&
                 !Find<QLineEdit>(Form1, "Edit3")->isHidden());
-        QVERIFY(!Form1->FarbeGewaehlt());
+        QVERIFY(!Form1->FarbeGewaehlt);
     }
 
     void clickPicksTheFramesColour() {
         Open(lossless);
-        Form1->MediaPlayer1->SetPosition(3);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(3));
         // A white mark drawn on the video window is not what a pick reads.
         auto* display = Find<motra::VideoDisplay>(Form3, "Display");
         display->Surface().SetPixel(Path(3).first, Path(3).second, 0xFFFFFF);
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(Find<QLineEdit>(Form1, "Edit2")->text(), QStringLiteral("30"));
         QCOMPARE(Find<QLineEdit>(Form1, "Edit3")->text(), QStringLiteral("30"));
         QCOMPARE(Form1->Klickfarbe1, core::Farbwert({220, 30, 30}));
-        QVERIFY(Form1->FarbeGewaehlt());
+        QVERIFY(Form1->FarbeGewaehlt);
         QVERIFY(!Form1->KontextOffen);
         // A point outside the picture reads white (no click on the window gives one).
         Klickpunkt = QPoint(-5, 10);
@@ -358,7 +358,7 @@ private slots:
 
     void stillFrameAnalysisMarksTheCentre() {
         Open(lossless);
-        Form1->MediaPlayer1->SetPosition(4);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(4));
         Form1->Timer1Timer();
         TypeColour(220, 30, 30);
         Trigger(Find<QAction>(Form1, "MenueAnzeigeMittelpunktKreuz"));
@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(Form1->Pixelfarbe(cx, cy), core::Farbwert({220, 30, 30}));
         Form1->Kontextschliessen();
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(Form4->Angezeigt, 1);
+        QVERIFY(Form4->Angezeigt);
     }
 
     void stillFrameAnalysisShowsFoundPixelsInTheirColour() {

@@ -188,17 +188,19 @@ private slots:
         Script s;
         bool clippedToVideo = false, clippedToEntry = false, firstCursor = false, secondCursor = false,
              originCursor = false, stayedOpen = false;
-        s.Add([&] { return Form1->Eichschritt == 1; }, [&] {
-            firstCursor = CursorIsSlot(motra::kCursorErsterPunkt);
-            const QRect g = Form3->frameGeometry();
-            clippedToVideo = motra::CursorClip::Active() && motra::CursorClip::Rect().contains(g) &&
-                             motra::CursorClip::Rect().bottom() == core::kEichklickUnterkante - 1;
-            ClickVideo({50, 100});
-        });
-        s.Add([&] { return Form1->Eichschritt == 2; }, [&] {
-            secondCursor = CursorIsSlot(motra::kCursorZweiterPunkt);
-            ClickVideo({250, 100});
-        });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; },
+              [&] {
+                  firstCursor = CursorIsSlot(motra::kCursorErsterPunkt);
+                  const QRect g = Form3->frameGeometry();
+                  clippedToVideo = motra::CursorClip::Active() && motra::CursorClip::Rect().contains(g) &&
+                                   motra::CursorClip::Rect().bottom() == core::kEichklickUnterkante - 1;
+                  ClickVideo({50, 100});
+              });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; },
+              [&] {
+                  secondCursor = CursorIsSlot(motra::kCursorZweiterPunkt);
+                  ClickVideo({250, 100});
+              });
         s.Add([&] { return Form5->isVisible(); }, [&] {
             const QRect g = Form5->frameGeometry();
             clippedToEntry = motra::CursorClip::Rect() == g.adjusted(5, 20, -5, -5);
@@ -211,10 +213,11 @@ private slots:
             QCOMPARE(Find<QLineEdit>(Form5, "Edit1")->text(), QStringLiteral("0.8"));
             QTest::keyClick(Find<QLineEdit>(Form5, "Edit1"), Qt::Key_Return);
         });
-        s.Add([&] { return Form1->Eichschritt == 3; }, [&] {
-            originCursor = CursorIsSlot(motra::kCursorNullpunkt);
-            ClickVideo({100, 200});
-        });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::Nullpunkt; },
+              [&] {
+                  originCursor = CursorIsSlot(motra::kCursorNullpunkt);
+                  ClickVideo({100, 200});
+              });
         s.Start();
         QTest::mouseClick(Find<QPushButton>(Form1, "EichenBtn"), Qt::LeftButton);
         QVERIFY2(s.Finished() && !s.TimedOut(), qPrintable(QString::number(s.Reached())));
@@ -240,16 +243,16 @@ private slots:
         QVERIFY(!Form5->isVisible());
         QVERIFY(!motra::CursorClip::Active());
         QVERIFY(!motra::ScreenCursor());
-        QCOMPARE(Form1->Eichschritt, 0);
-        QCOMPARE(Form1->EichungLaeuft, 0);
+        QCOMPARE(Form1->Eichschritt, core::Eichschritt::Keiner);
+        QVERIFY(!Form1->EichungLaeuft);
         QVERIFY(Find<QPushButton>(Form1, "EichenBtn")->isEnabled());
         QCOMPARE(motra::LaufendeWarten(), 0);
 
         // A second calibration without an origin move rescales the metres.
         answer = [](const QString&) { return false; };
         Script again;
-        again.Add([&] { return Form1->Eichschritt == 1; }, [&] { ClickVideo({10, 10}); });
-        again.Add([&] { return Form1->Eichschritt == 2; }, [&] { ClickVideo({13, 14}); });
+        again.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; }, [&] { ClickVideo({10, 10}); });
+        again.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; }, [&] { ClickVideo({13, 14}); });
         again.Add([&] { return Form5->isVisible(); },
                   [&] {
                       QCOMPARE(Find<QLineEdit>(Form5, "Edit1")->text(), QStringLiteral("0.8"));  // the last text stays
@@ -272,12 +275,13 @@ private slots:
         QSize duringSize;
         int duringTop = 0;
         Script s;
-        s.Add([&] { return Form1->Eichschritt == 1; }, [&] {
-            duringSize = Form3->size();
-            duringTop = Form3->y();
-            ClickVideo({30, 40});
-        });
-        s.Add([&] { return Form1->Eichschritt == 2; }, [&] { ClickVideo({30, 40}); });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; },
+              [&] {
+                  duringSize = Form3->size();
+                  duringTop = Form3->y();
+                  ClickVideo({30, 40});
+              });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; }, [&] { ClickVideo({30, 40}); });
         s.Add([&] { return Form5->isVisible(); }, [&] {
             TypeLength("1");
             QTest::keyClick(Find<QLineEdit>(Form5, "Edit1"), Qt::Key_Enter);
@@ -316,19 +320,19 @@ private slots:
             shown = Find<motra::VideoDisplay>(Form3, "Display")->PictureRect();
         };
         Script s;
-        s.Add([&] { return Form1->Eichschritt == 1; },
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; },
               [&] {
                   check();
                   ClickVideo({100, 50});
               });
-        s.Add([&] { return Form1->Eichschritt == 2; }, [&] { ClickVideo({500, 300}); });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; }, [&] { ClickVideo({500, 300}); });
         s.Add([&] { return Form5->isVisible(); },
               [&] {
                   check();
                   TypeLength("1");
                   QTest::keyClick(Find<QLineEdit>(Form5, "Edit1"), Qt::Key_Return);
               });
-        s.Add([&] { return Form1->Eichschritt == 3; },
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::Nullpunkt; },
               [&] {
                   check();
                   ClickVideo({50, 400});
@@ -378,7 +382,7 @@ private slots:
         for (int y = 0; y < 288; ++y) upright += red(192, y);
         QVERIFY2(std::abs(across - upright) <= 1, qPrintable(QStringLiteral("%1 x %2").arg(across).arg(upright)));
         // A pick on the disc's shown centre is the film pixel (640, 360) and its colour.
-        Find<TCanvasImage>(Form1, "Image4")->Tag = 0;
+        Form1->FarbeGewaehlt = false;
         ClickVideo({192, 144});
         QCOMPARE(Klickpunkt, QPoint(640, 360));
         QCOMPARE(Form1->Klickfarbe1, motra::ColourValue(220, 30, 30));
@@ -403,8 +407,8 @@ private slots:
         bool openAfterMinus = false, openAfterEmpty = false;
         answer = [](const QString&) { return false; };
         Script s;
-        s.Add([&] { return Form1->Eichschritt == 1; }, [&] { ClickVideo({1, 1}); });
-        s.Add([&] { return Form1->Eichschritt == 2; }, [&] { ClickVideo({1, 101}); });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; }, [&] { ClickVideo({1, 1}); });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; }, [&] { ClickVideo({1, 101}); });
         s.Add([&] { return Form5->isVisible(); }, [&] {
             TypeLength("-2");
             QTest::keyClick(Find<QLineEdit>(Form5, "Edit1"), Qt::Key_Return);
@@ -444,16 +448,22 @@ private slots:
         const double faktor = Messung1->Eichfaktor;
         Script s;
         auto closeNow = [] { Form1->close(); };
-        s.Add([&] { return Form1->Eichschritt == 1; }, [&] { stage == 1 ? closeNow() : ClickVideo({10, 10}); });
+        s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; },
+              [&] {
+                  stage == 1 ? closeNow() : ClickVideo({10, 10});
+              });
         if (stage > 1)
-            s.Add([&] { return Form1->Eichschritt == 2; }, [&] { stage == 2 ? closeNow() : ClickVideo({60, 10}); });
+            s.Add([&] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; },
+                  [&] {
+                      stage == 2 ? closeNow() : ClickVideo({60, 10});
+                  });
         if (stage > 2)
             s.Add([&] { return Form5->isVisible(); }, [&] {
                 if (stage == 3) return closeNow();
                 TypeLength("1");
                 QTest::keyClick(Find<QLineEdit>(Form5, "Edit1"), Qt::Key_Return);
             });
-        if (stage > 3) s.Add([&] { return Form1->Eichschritt == 3; }, closeNow);
+        if (stage > 3) s.Add([&] { return Form1->Eichschritt == core::Eichschritt::Nullpunkt; }, closeNow);
         s.Start();
         // Closing ends the program's event loop, so the calibration runs inside one.
         bool returned = false;
@@ -478,7 +488,7 @@ private slots:
         QVERIFY(!Form5->isVisible());
         QVERIFY(!motra::CursorClip::Active());
         QVERIFY(!motra::ScreenCursor());
-        QCOMPARE(Form1->EichungLaeuft, 0);
+        QVERIFY(!Form1->EichungLaeuft);
         QCOMPARE(motra::LaufendeWarten(), 0);
     }
 
@@ -490,7 +500,7 @@ private slots:
         QCOMPARE(Form1->MediaPlayer1->Position(), 1);
         QCOMPARE(ShownStamp(), 1);
         QCOMPARE(Klickpunkt, QPoint(-1, -1));  // no colour pick
-        Form1->MediaPlayer1->SetPosition(Form1->MediaPlayer1->Length());
+        QVERIFY(Form1->MediaPlayer1->SetPosition(Form1->MediaPlayer1->Length()));
         ClickVideo({20, 20}, Qt::RightButton);  // at the end: nothing
         QCOMPARE(Form1->MediaPlayer1->Position(), Form1->MediaPlayer1->Length());
     }
@@ -564,12 +574,12 @@ private slots:
         auto* display = Find<motra::VideoDisplay>(Form3, "Display");
         QFETCH(bool, restricted);
         Automatic(film320);
-        Find<TCanvasImage>(Form1, "Image4")->Tag = 0;
+        Form1->FarbeGewaehlt = false;
         QVERIFY(Form1->MediaPlayer1->Position() == 0);
         ClickVideo({40, 60});  // the disc's centre in frame 0
         QCOMPARE(Form1->Klickfarbe1, motra::ColourValue(220, 30, 30));
         QCOMPARE(Find<QLineEdit>(Form1, "Edit1")->text(), QStringLiteral("220"));
-        QVERIFY(Form1->FarbeGewaehlt());
+        QVERIFY(Form1->FarbeGewaehlt);
         if (restricted) {
             // A rectangle that holds the disc only in the first frames (x up to 60).
             QTest::mouseClick(Find<QPushButton>(Form1, "suchbereicheinschraenken"), Qt::LeftButton);

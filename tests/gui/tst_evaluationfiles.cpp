@@ -596,7 +596,7 @@ private slots:
 
         // Automatic analysis with the result window shown: video and result windows.
         QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
-        Form4->Angezeigt = 1;
+        Form4->Angezeigt = true;
         OpenInEvaluation(Write(SampleTable("m")));
         QVERIFY(!Form3->isVisible() && !Form4->isVisible());
         Messung1->Auswertungsquelle = motra::Auswertungsquelle::Auswertungsknopf;

@@ -102,7 +102,7 @@ private slots:
         Load(frames);
         const int grab = 5;
         Drag(image2, grab, Steps(37 + grab, target + grab));
-        QCOMPARE(image2->Tag, S);
+        QCOMPARE(image2->Bild, S);
         QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar2")->value(), S);
         QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("%1-%2").arg(S).arg(frames));
         QCOMPARE(Find<QFrame>(Form1, "Bereichsleiste")->x(), barLeft);
@@ -119,10 +119,10 @@ private slots:
         Load(500);
         Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(252);
         QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton5"), Qt::LeftButton);
-        QCOMPARE(image2->Tag, 252);
+        QCOMPARE(image2->Bild, 252);
         QCOMPARE(image2->x(), 136);
         Drag(image2, 4, {});
-        QCOMPARE(image2->Tag, 250);
+        QCOMPARE(image2->Bild, 250);
         QCOMPARE(Form1->MediaPlayer1->Position(), 250);
         QCOMPARE(image2->x(), 136);
     }
@@ -133,18 +133,18 @@ private slots:
         // Far left: the marker stops at 37.
         Drag(image2, 5, Steps(42, 20));
         QCOMPARE(image2->x(), 37);
-        QCOMPARE(image2->Tag, 0);
+        QCOMPARE(image2->Bild, 0);
         // Not past the frame before the end frame.
         Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(50);
         QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton6"), Qt::LeftButton);
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Tag, 50);
+        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Bild, 50);
         // Along the markers' row the end marker is in the way: a report from the
         // other marker changes nothing.
         Drag(image2, 5, Steps(42, 200));
-        QCOMPARE(image2->Tag, 46);
+        QCOMPARE(image2->Bild, 46);
         // Below them, over the panel's background, the bound itself stops it.
         Drag(image2, 5, Steps(image2->x() + 5, 200), 118);
-        QCOMPARE(image2->Tag, 49);
+        QCOMPARE(image2->Bild, 49);
         QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("49-50"));
     }
 
@@ -156,7 +156,7 @@ private slots:
         int leftmost = 1000;
         Drag(image3, 3, Steps(236, 20), 118, [&] { leftmost = image3->x(); });
         QCOMPARE(leftmost, Find<TMarkerImage>(Form1, "Image2")->x());
-        QVERIFY(Find<TMarkerImage>(Form1, "Image2")->Tag < image3->Tag);
+        QVERIFY(Find<TMarkerImage>(Form1, "Image2")->Bild < image3->Bild);
     }
 
     void endMarkerFullyRightGivesTheLength_data() {
@@ -170,9 +170,9 @@ private slots:
         const int grab = 3;
         // Left to the middle, then slowly back over the panel's background to the far right.
         Drag(image3, grab, Steps(233 + grab, 140 + grab));
-        QVERIFY(image3->Tag < frames);
+        QVERIFY(image3->Bild < frames);
         Drag(image3, grab, Steps(image3->x() + grab, 260));
-        QCOMPARE(image3->Tag, frames);
+        QCOMPARE(image3->Bild, frames);
         QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar3")->value(), frames);
         QCOMPARE(image3->x(), 233);
         QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("0-%1").arg(frames));
@@ -187,19 +187,19 @@ private slots:
         QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton6"),
                           Qt::LeftButton);  // frame 0 as end frame, with S = 0
         QCOMPARE(motra::SoundLog(), QStringList{"sndfehler2"});
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Tag, 30);
+        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Bild, 30);
         motra::ClearSoundLog();
         filmtrackbar->SetPosition(30);
         QTest::mouseClick(speedButton5, Qt::LeftButton);  // frame E as start frame
         QCOMPARE(motra::SoundLog(), QStringList{"sndfehler2"});
-        QCOMPARE(image2->Tag, 0);
+        QCOMPARE(image2->Bild, 0);
         QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("0-30"));
         // Inside the range both are taken, and neither moves the player.
         motra::ClearSoundLog();
         filmtrackbar->SetPosition(29);
         QTest::mouseClick(speedButton5, Qt::LeftButton);
-        QCOMPARE(image2->Tag, 29);
-        Form1->MediaPlayer1->SetPosition(3);
+        QCOMPARE(image2->Bild, 29);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(3));
         QTest::mouseClick(speedButton5,
                           Qt::LeftButton);  // 29 > E - 1 is still fine: E is 30
         QVERIFY(motra::SoundLog().isEmpty());
@@ -311,7 +311,7 @@ private slots:
         if (!endMarker) {
             // Into the middle, then in one jump far past the left bound.
             Drag(image2, grab, {37 + grab, 120 + grab, 8}, 118);
-            QCOMPARE(image2->Tag, 0);
+            QCOMPARE(image2->Bild, 0);
             QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar2")->value(), 0);
             QCOMPARE(Find<QFrame>(Form1, "Bereichsleiste")->geometry(), QRect(40, 88, 198, 9));
             QCOMPARE(image2->x(), 37);
@@ -319,7 +319,7 @@ private slots:
             QCOMPARE(Find<QLabel>(Form1, "Label9")->text(), QStringLiteral("0-%1").arg(frames));
         } else {
             Drag(image3, grab, {233 + grab, 140 + grab, 340}, 118);
-            QCOMPARE(image3->Tag, frames);
+            QCOMPARE(image3->Bild, frames);
             QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar3")->value(), frames);
             QCOMPARE(Find<QFrame>(Form1, "Bereichsleiste")->geometry(), QRect(40, 88, 198, 9));
             QCOMPARE(image3->x(), 233);
@@ -342,7 +342,7 @@ private slots:
         QTest::mousePress(m, Qt::LeftButton, {}, QPoint(5, 8));
         const QPoint to = m->mapFromGlobal(Find<QFrame>(Form1, "Panel1")->mapToGlobal(QPoint(120, 104)));
         QTest::mouseMove(m, to);
-        const int S = m->Tag;
+        const int S = m->Bild;
         QVERIFY(S > 0);
         QVERIFY(m->Dragging());
         if (how == 0) {
@@ -364,7 +364,7 @@ private slots:
         const QPoint later = m->mapFromGlobal(Find<QFrame>(Form1, "Panel1")->mapToGlobal(QPoint(160, 104)));
         QMouseEvent e(QEvent::MouseMove, later, m->mapToGlobal(later), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(m, &e);
-        QCOMPARE(m->Tag, S);
+        QCOMPARE(m->Bild, S);
     }
 
     void steppingStopsAtBothEnds() {
@@ -389,7 +389,7 @@ private slots:
         QCOMPARE(label1->text(), QStringLiteral("30/30"));
         QCOMPARE(ShownStamp(), 29);
         QTest::mouseClick(Find<QToolButton>(Form1, "BitBtn1"), Qt::LeftButton);
-        QCOMPARE(Form1->MediaPlayer1->Position(), Find<TMarkerImage>(Form1, "Image2")->Tag);
+        QCOMPARE(Form1->MediaPlayer1->Position(), Find<TMarkerImage>(Form1, "Image2")->Bild);
     }
 
     void frameRateField() {
@@ -492,7 +492,7 @@ private slots:
         Load(30);
         Find<TExTrackBar>(Form1, "Filmtrackbar")->SetPosition(20);
         QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton6"), Qt::LeftButton);
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Tag, 20);
+        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Bild, 20);
         Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(50);  // 20 ms a frame
         QList<QPair<int, qint64>> shown;  // frame, ms after the click
         QElapsedTimer t;
@@ -579,7 +579,7 @@ private slots:
         Load(30);
         Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(10);
         // The end frame drops behind the position without the player going back to it.
-        QTimer::singleShot(300, [] { Find<TMarkerImage>(Form1, "Image3")->Tag = 1; });
+        QTimer::singleShot(300, [] { Find<TMarkerImage>(Form1, "Image3")->Bild = 1; });
         QElapsedTimer t;
         t.start();
         QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton2"), Qt::LeftButton);

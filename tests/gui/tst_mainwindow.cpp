@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(Form1->Suchfarbe1, motra::ColourValue(100, 100, 100));
         QCOMPARE(Form1->Klickfarbe1, motra::ColourValue(0, 0, 0));
         QCOMPARE(Messung1->Tabellenstufe, motra::core::Tabellenstufe::Positionen);
-        QCOMPARE(Form1->ManuellEnde, 1);
+        QVERIFY(!Form1->ManuellEnde);
         QCOMPARE(Form1->Leistenbreite, 198);
         QCOMPARE(Form1->StartmarkerGriff, -1);
         QVERIFY(Find<QPlainTextEdit>(Form1, "Memo1")->toPlainText().isEmpty());
@@ -134,8 +134,8 @@ private slots:
         QCOMPARE(Messung1->Nullpunkt.x, 0);
         QCOMPARE(Messung1->Nullpunkt.y, 240);
         QVERIFY((Form1->Suchbereich == motra::core::Bereich{0, 0, 320, 240}));
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->Tag, 0);
-        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Tag, 30);
+        QCOMPARE(Find<TMarkerImage>(Form1, "Image2")->Bild, 0);
+        QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Bild, 30);
         QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar3")->value(), 30);
         QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Max(), 30);
         QCOMPARE(Form1->MediaPlayer1->Position(), 0);
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(Find<motra::VideoDisplay>(Form3, "Panel1")->isVisible(), w == 720);
         // The picture is the film scaled into the window, so the stamp still reads.
         QCOMPARE(ShownStamp(), 0);
-        Form1->MediaPlayer1->SetPosition(7);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(7));
         QCOMPARE(ShownStamp(), 7);
     }
 
@@ -264,7 +264,7 @@ private slots:
     void cancelReloadsTheSameFilmWithResets() {
         LoadFilm(*wb, film320);
         Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetText(QStringLiteral("30"));
-        Form1->MediaPlayer1->SetPosition(9);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(9));
         Form1->Timer1Timer();
         QCOMPARE(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("9/30"));
         LoadFilm(*wb, QString());  // the dialog is cancelled
@@ -276,7 +276,7 @@ private slots:
 
     void timerMirrorsThePlayer() {
         LoadFilm(*wb, film320);
-        Form1->MediaPlayer1->SetPosition(7);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(7));
         Form1->Timer1Timer();
         QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar1")->value(), 7);
         QCOMPARE(Find<TExTrackBar>(Form1, "Filmtrackbar")->Position(), 7);
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(Find<QLabel>(Form6, "Label3")->text(), QStringLiteral("7"));
         QCOMPARE(ShownStamp(), 7);
         // The running timer does it by itself within 500 ms.
-        Form1->MediaPlayer1->SetPosition(12);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(12));
         QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(Form1, "Label1")->text(), QStringLiteral("12/30"), 1500);
     }
 
@@ -308,7 +308,7 @@ private slots:
 
     void frameAccessReadsTheFrameNotTheMarks() {
         LoadFilm(*wb, film320);
-        Form1->MediaPlayer1->SetPosition(5);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(5));
         Form1->Kontextoeffnen();
         QVERIFY(Form1->KontextOffen);
         const auto [cx, cy] = DiscAt(5);
@@ -325,11 +325,11 @@ private slots:
 
     void filmerscheineEndsOnTheFrameShown() {
         LoadFilm(*wb, film320);
-        Form1->MediaPlayer1->SetPosition(11);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(11));
         Form1->Filmerscheine();
         QCOMPARE(Form1->MediaPlayer1->Position(), 11);
         QCOMPARE(ShownStamp(), 11);
-        Form1->MediaPlayer1->Next();
+        QVERIFY(Form1->MediaPlayer1->Next());
         Form1->Filmerscheine();
         QCOMPARE(Form1->MediaPlayer1->Position(), 30);
         QCOMPARE(ShownStamp(), 29);
@@ -385,17 +385,17 @@ private slots:
         // Start frame 2: frame 2 is row 1, frame 12 row 11 at 25 frames/s.
         Find<QScrollBar>(Form1, "ScrollBar2")->setValue(2);
         Form1->SetGefunden(true);
-        Form1->MediaPlayer1->SetPosition(2);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(2));
         Form1->Zeileinsmemo1(100, 50);
         QCOMPARE(t->RowCount(), 2);
         QCOMPARE(t->Cell(0, 1), QStringLiteral("0"));
         QCOMPARE(t->Cell(1, 1), QStringLiteral("100"));
         QCOMPARE(t->Cell(2, 1), QStringLiteral("190"));
-        Form1->MediaPlayer1->SetPosition(3);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(3));
         Form1->SetGefunden(false);
         Form1->Zeileinsmemo1(100, 50);  // not found: the row stays, empty
         Form1->SetGefunden(true);
-        Form1->MediaPlayer1->SetPosition(12);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(12));
         Form1->Zeileinsmemo1(88, 240);
         QCOMPARE(t->RowCount(), 12);
         QCOMPARE(t->Cell(0, 2), QString());
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(t->Cell(1, 11), QStringLiteral("88"));
         QCOMPARE(t->Cell(2, 11), QStringLiteral("0"));
         // A player position before the start frame is reported and changes nothing.
-        Form1->MediaPlayer1->SetPosition(1);
+        QVERIFY(Form1->MediaPlayer1->SetPosition(1));
         Form1->Zeileinsmemo1(5, 5);
         QCOMPARE(wb->messages,
                  QStringList{QString::fromUtf8("Das Video ist zurückgesprungen!Fehlermelung: Liste überschreitet Maximum.")});

@@ -403,7 +403,7 @@ private slots:
         QCOMPARE(Row(0), Texts("Zeit /s", "X1 /m", "Y1 /m"));
         QCOMPARE(Row(1), Texts("0.000", "0.6", "0.4"));
         QCOMPARE(Form6->height(), hoehe);
-        QCOMPARE(Form6->Eichschritt, 0);
+        QCOMPARE(Form6->Eichschritt, core::Eichschritt::Keiner);
         QVERIFY(!Form5->isVisible());
         // Later clicks are in metres.
         Click(1, 1, Qt::RightButton);
@@ -430,7 +430,7 @@ private slots:
         QCOMPARE(Row(0), Texts("Zeit /s", "X1 /Pixel", "Y1 /Pixel"));
         QCOMPARE(Row(1), Texts("0.000", "300.00000", "200.00000"));
         QCOMPARE(Form6->height(), hoehe);
-        QCOMPARE(Form6->Eichschritt, 0);
+        QCOMPARE(Form6->Eichschritt, core::Eichschritt::Keiner);
     }
 
     void originMoveShiftsRecordedRows() {

@@ -191,11 +191,11 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] { return user.Finished() && Find<QPushButton>(Form1, "suchbereicheinschraenken")->isEnabled(); }));
         // The calibration: its instruction, two points, a length, the origin question.
-        user.Then([] { return Form1->Eichschritt == 1; },
+        user.Then([] { return Form1->Eichschritt == core::Eichschritt::ErsterPunkt; },
                   [display] {
                       QTest::mouseClick(display, Qt::LeftButton, {}, {10, 10});
                   });
-        user.Then([] { return Form1->Eichschritt == 2; },
+        user.Then([] { return Form1->Eichschritt == core::Eichschritt::ZweiterPunkt; },
                   [display] {
                       QTest::mouseClick(display, Qt::LeftButton, {}, {50, 10});
                   });

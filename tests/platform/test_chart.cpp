@@ -82,8 +82,8 @@ TEST_F(ChartTest, AutomaticRangeFollowsTheActiveSeriesAtRepaint) {
 
 TEST_F(ChartTest, UndoZoomRestoresTheAxesOfBefore) {
     chart.LeftAxis().SetAutomatic(false);
-    chart.LeftAxis().SetMaximum(10);
-    chart.LeftAxis().SetMinimum(0);
+    ASSERT_TRUE(chart.LeftAxis().SetMaximum(10));
+    ASSERT_TRUE(chart.LeftAxis().SetMinimum(0));
     punkte->Add(0, 0);
     punkte->Add(8, 8);
     chart.Repaint();
@@ -167,8 +167,8 @@ TEST_F(ChartTest, ClickOnAPointReportsItAndDoubleClickIsReported) {
 
 TEST_F(ChartTest, IncrementIsTheSmallestLabelStep) {
     chart.BottomAxis().SetAutomatic(false);
-    chart.BottomAxis().SetMaximum(10);
-    chart.BottomAxis().SetMinimum(0);
+    ASSERT_TRUE(chart.BottomAxis().SetMaximum(10));
+    ASSERT_TRUE(chart.BottomAxis().SetMinimum(0));
     chart.BottomAxis().SetIncrement(5);
     chart.Repaint();
     const QVector<double> ticks = chart.Plot()->xAxis->tickVector();

@@ -23,6 +23,7 @@ extern "C" {
 #include <map>
 #include <new>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -411,6 +412,40 @@ TEST(FilmMessages, AFailedAllocationIsToldInGerman) {
     // Nothing of a failed attempt stays behind.
     EXPECT_TRUE(player.Open(QString::fromStdString(path), &error)) << error.toStdString();
     EXPECT_EQ(player.Length(), 12);
+}
+
+// A seek that fails inside the player (here: the C++ library's exceptions, as
+// the decoder would throw them) says so: the position and the picture stay where
+// they were, the failure's own text is there for the log, and the player goes on.
+TEST(FilmMessages, AFailedSeekSaysSoAndKeepsThePosition) {
+    const std::string path = PathFor("seekfaults");
+    ASSERT_TRUE(Write(SmallSpec(path, "mjpeg", 12)));
+    MediaPlayer player;
+    VideoDisplay display;
+    display.resize(160, 120);
+    player.SetDisplay(&display);
+    QString error;
+    ASSERT_TRUE(player.Open(QString::fromStdString(path), &error)) << error.toStdString();
+    ASSERT_TRUE(player.SetPosition(5));
+    const struct {
+        std::function<void()> fault;
+        const char* detail;
+    } faults[] = {
+        {[] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {[] { throw std::runtime_error("kaputt"); }, "kaputt"},
+        {[] { throw 7; }, "unknown"},
+    };
+    for (const auto& f : faults) {
+        MediaPlayer::SetSeekFault([&f](int) { f.fault(); });
+        EXPECT_FALSE(player.SetPosition(9)) << f.detail;
+        MediaPlayer::SetSeekFault(nullptr);
+        EXPECT_EQ(player.Position(), 5) << f.detail;
+        EXPECT_EQ(StampOf(display.Surface().Picture()), 5) << f.detail;
+        EXPECT_NE(player.LastErrorDetail().toStdString().find(f.detail), std::string::npos)
+            << player.LastErrorDetail().toStdString();
+    }
+    ASSERT_TRUE(player.SetPosition(9));
+    EXPECT_EQ(StampOf(display.Surface().Picture()), 9);
 }
 
 // A B-frame the decoder cannot read keeps its place: the position shows the

@@ -121,7 +121,8 @@ Outcome OpenInChild(const std::string& path) {
     o.length = player.Length();
     const auto seeks = std::chrono::steady_clock::now();
     if (o.opened)
-        for (int n : {o.length, o.length / 2, 0}) player.SetPosition(n);
+        // A damaged film may refuse a seek; what counts here is that it returns, quickly.
+        for (int n : {o.length, o.length / 2, 0}) (void)player.SetPosition(n);
     o.seekMs = MsSince(seeks);
     o.growthKb = StatusKb("VmHWM:") - before;
     const QByteArray text = error.toUtf8();

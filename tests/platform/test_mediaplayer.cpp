@@ -202,9 +202,9 @@ TEST(MediaPlayer, SeeksOutsideTheFilmDoNothing) {
         EXPECT_EQ(rig.Shown(), 7);
     }
     EXPECT_EQ(moved.count(), 0);
-    p.Next();
+    EXPECT_TRUE(p.Next());
     EXPECT_EQ(p.Position(), p.Length());
-    p.Previous();
+    EXPECT_TRUE(p.Previous());
     EXPECT_EQ(p.Position(), 0);
     EXPECT_EQ(rig.Shown(), 0);
     ASSERT_EQ(moved.count(), 2);

@@ -163,42 +163,35 @@ protected:
     }
 };
 
-TEST_F(SoundTest, KnownNamesAreLoggedInLowerCase) {
-    const struct {
-        const char* asked;
-        const char* logged;
-    } cases[] = {
-        {"sndfehler", "sndfehler"},   {"SNDFEHLER", "sndfehler"},     {"SndFehler2", "sndfehler2"},
-        {"sndfehler2", "sndfehler2"}, {"SNDGEFUNDEN", "sndgefunden"}, {"sndGefunden", "sndgefunden"},
-    };
+// Each kind plays the resource of its name, and the log names it so.
+const struct {
+    motra::SoundKind kind;
+    const char* name;
+} kSoundNames[] = {
+    {motra::SoundKind::Fehler, "sndfehler"},
+    {motra::SoundKind::Fehler2, "sndfehler2"},
+    {motra::SoundKind::Gefunden, "sndgefunden"},
+};
+
+TEST_F(SoundTest, EachSoundIsLoggedByItsResourceName) {
     QStringList expected;
-    for (const auto& c : cases) {
-        motra::Sound(QString::fromLatin1(c.asked));
-        expected << QString::fromLatin1(c.logged);
+    for (const auto& c : kSoundNames) {
+        EXPECT_EQ(motra::SoundName(c.kind), QLatin1String(c.name));
+        motra::Sound(c.kind);
+        expected << QString::fromLatin1(c.name);
     }
     EXPECT_EQ(motra::SoundLog(), expected);
     motra::ClearSoundLog();
     EXPECT_TRUE(motra::SoundLog().isEmpty());
 }
 
-TEST_F(SoundTest, UnknownNamesAreSilentAndQuick) {
-    QElapsedTimer clock;
-    clock.start();
-    for (const char* name : {"", "snd", "sndfehler3", " sndfehler", "sndfehler ", "sndgefunden.wav", "beep0",
-                             "SNDFEHLER_2", "WAVE"}) {
-        motra::Sound(QString::fromLatin1(name));
-    }
-    EXPECT_LT(MillisecondsSince(clock), 50.0);
-    EXPECT_TRUE(motra::SoundLog().isEmpty()) << motra::SoundLog().join(',').toStdString();
-}
-
 TEST_F(SoundTest, SoundsNeverBlock) {
     double slowest = 0.0;
     for (int i = 0; i < 30; ++i) {
-        for (const char* name : {"sndfehler", "sndgefunden", "sndfehler2"}) {
+        for (const auto& c : kSoundNames) {
             QElapsedTimer clock;
             clock.start();
-            motra::Sound(QString::fromLatin1(name));
+            motra::Sound(c.kind);
             slowest = std::max(slowest, MillisecondsSince(clock));
         }
     }
@@ -212,17 +205,17 @@ TEST_F(SoundTest, SoundsNeverBlock) {
 }
 
 TEST_F(SoundTest, BeepsAreLoggedByKind) {
-    motra::Beep(0);
-    motra::Beep(1);
+    motra::Beep(motra::BeepKind::Standard);
+    motra::Beep(motra::BeepKind::Type1);
     motra::Beep();
-    motra::Sound(QStringLiteral("sndfehler2"));
+    motra::Sound(motra::SoundKind::Fehler2);
     EXPECT_EQ(motra::SoundLog(), (QStringList{"beep0", "beep1", "beep0", "sndfehler2"}));
 }
 
 TEST_F(SoundTest, InitialisingAgainKeepsWorking) {
     motra::InitSounds();
     motra::InitSounds();
-    motra::Sound(QStringLiteral("SNDGEFUNDEN"));
+    motra::Sound(motra::SoundKind::Gefunden);
     EXPECT_EQ(motra::SoundLog(), QStringList{"sndgefunden"});
 }
 
@@ -290,9 +283,9 @@ std::optional<WaveInfo> ParseWave(const QByteArray& bytes, std::string& why) {
 
 TEST(Resources, SoundsAreShortMonoPcmWaves) {
     motra::InitResources();
-    for (const char* name : {"sndfehler", "sndfehler2", "sndgefunden"}) {
-        SCOPED_TRACE(name);
-        QFile f(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
+    for (const auto& c : kSoundNames) {
+        SCOPED_TRACE(c.name);
+        QFile f(QStringLiteral(":/sounds/%1.wav").arg(motra::SoundName(c.kind)));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         std::string why;
