@@ -519,6 +519,13 @@ TEST_P(Prefetched, SeekElsewhereLandsOnItsFrame) {
 INSTANTIATE_TEST_SUITE_P(Films, Prefetched, ::testing::ValuesIn(kFilms),
                          [](const ::testing::TestParamInfo<FilmCase>& i) { return std::string(i.param.name); });
 
+// The threads of this process now.
+long Threads() {
+    std::error_code ec;
+    const std::filesystem::directory_iterator tasks("/proc/self/task", ec);
+    return ec ? -1 : long(std::distance(begin(tasks), end(tasks)));
+}
+
 TEST(MediaPlayer, PrefetchEndsWithTheFilm) {
     const FilmCase& c = CaseNamed("h264_bframes_opengop_320x240");
     {
@@ -531,11 +538,14 @@ TEST(MediaPlayer, PrefetchEndsWithTheFilm) {
     Rig rig;
     MediaPlayer& p = rig.player;
     p.Prefetch(0, 10);  // no film: nothing
+    const long threads = Threads();
     ASSERT_TRUE(rig.Open(Film(c)));
     p.Prefetch(0, c.frames);
     ASSERT_TRUE(p.SetPosition(1));
     p.Close();
     EXPECT_FALSE(p.IsOpen());
+    // No thread of the film's is left (the library's own may have ended meanwhile).
+    EXPECT_LE(Threads(), threads);
     EXPECT_FALSE(p.SetPosition(2));
     // Opening another film ends the decoding ahead in the first.
     ASSERT_TRUE(rig.Open(Film(c)));
