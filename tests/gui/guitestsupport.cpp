@@ -44,6 +44,22 @@ fixtures::FixtureSpec SmallFilmSpec(int frames) {
     return s;
 }
 
+std::pair<int, int> DiscPath(int f) { return {60 + 7 * f, 100 + 3 * f}; }
+
+fixtures::FixtureSpec DiscFilmSpec(const std::string& codec, int frames) {
+    fixtures::FixtureSpec s;
+    s.codec = codec;
+    s.width = 320;
+    s.height = 240;
+    s.frames = frames;
+    s.centre = DiscPath;
+    s.radius = 10;
+    s.r = 220;
+    s.g = 30;
+    s.b = 30;
+    return s;
+}
+
 QString MakeFilm(const QString& dir, const QString& name, fixtures::FixtureSpec spec) {
     spec.path = (dir + QLatin1Char('/') + name).toStdString();
     std::string error;

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <utility>
 
 class QAction;
 
@@ -35,6 +37,12 @@ private:
 // The small film most window tests load: 160 x 120 pixels, the given number of
 // frames, everything else as the fixture writer's defaults.
 fixtures::FixtureSpec SmallFilmSpec(int frames);
+
+// The film of the analysis tests: a red disc (220, 30, 30), radius 10, on a
+// 320 x 240 picture, at DiscPath(f) in frame f: inside the picture, away from the
+// frame-number stamp at the top.
+std::pair<int, int> DiscPath(int f);
+fixtures::FixtureSpec DiscFilmSpec(const std::string& codec, int frames = 20);
 
 // Writes a fixture film into dir and returns its path (empty on failure, with
 // the reason printed as a test warning).

@@ -38,22 +38,9 @@ namespace {
 
 constexpr int kW = 320, kH = 240, kFrames = 20;
 
-// The disc's path: inside the picture, away from the frame-number stamp at the top.
-std::pair<int, int> Path(int f) { return {60 + 7 * f, 100 + 3 * f}; }
-
-fx::FixtureSpec Spec(const std::string& codec, int frames = kFrames) {
-    fx::FixtureSpec s;
-    s.codec = codec;
-    s.width = kW;
-    s.height = kH;
-    s.frames = frames;
-    s.centre = Path;
-    s.radius = 10;
-    s.r = 220;
-    s.g = 30;
-    s.b = 30;
-    return s;
-}
+// The disc's film and path (kW x kH, kFrames frames unless a test asks for others).
+std::pair<int, int> Path(int f) { return DiscPath(f); }
+fx::FixtureSpec Spec(const std::string& codec, int frames = kFrames) { return DiscFilmSpec(codec, frames); }
 
 // Types a value into one colour field as a user does: select all, type.
 void TypeInto(QLineEdit* e, const QString& text) {

@@ -22,28 +22,13 @@
 #include "workbench/unit6.h"
 
 using namespace motra::guitest;
-namespace fx = motra::fixtures;
 namespace core = motra::core;
 
 namespace {
 
 constexpr int kW = 320, kH = 240, kFrames = 20;
 
-std::pair<int, int> Path(int f) { return {60 + 7 * f, 100 + 3 * f}; }
-
-fx::FixtureSpec Spec() {
-    fx::FixtureSpec s;
-    s.codec = "ffv1";
-    s.width = kW;
-    s.height = kH;
-    s.frames = kFrames;
-    s.centre = Path;
-    s.radius = 10;
-    s.r = 220;
-    s.g = 30;
-    s.b = 30;
-    return s;
-}
+std::pair<int, int> Path(int f) { return DiscPath(f); }
 
 // While it lives, every seek to `frame` fails as a failing decoder would.
 class SeekFault {
@@ -83,7 +68,7 @@ private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
         wb = std::make_unique<Workbench>();
-        film = MakeFilm(wb->Dir(), "disc.avi", Spec());
+        film = MakeFilm(wb->Dir(), "disc.avi", DiscFilmSpec("ffv1", kFrames));
         QVERIFY(!film.isEmpty());
     }
     void cleanupTestCase() { wb.reset(); }
