@@ -737,7 +737,7 @@ FilmDecoder::FrameRef FilmDecoder::LocatedFrame() const {
 }
 
 void FilmDecoder::PresentLocated() {
-    while (presentedPacket_ != shownPacket_ || current_ < 0) {
+    for (;;) {
         if (!Present(shownPacket_ >= 0 ? located_.get() : nullptr).isNull() || shownPacket_ < 0) return;
         // A picture that cannot be made counts as one that does not decode.
         broken_[size_t(shownPacket_)] = true;
@@ -748,9 +748,13 @@ void FilmDecoder::PresentLocated() {
 
 QImage FilmDecoder::Present(const AVFrame* frame) {
     if (!size_.isValid() || size_.isEmpty()) return QImage();
+    // The same frame again (a dropped frame's slot, the end of the film) is the
+    // picture already made: its buffer is never written while it is current.
+    const int packet = frame ? int(StampOf(frame)) : -1;
+    if (packet == presentedPacket_ && current_ >= 0) return buffers_[size_t(current_)];
     if (frame ? !Convert(frame) : !FreeBuffer()) return QImage();
     if (!frame) buffers_[size_t(current_)].fill(QColor(128, 128, 128));
-    presentedPacket_ = frame ? int(StampOf(frame)) : -1;
+    presentedPacket_ = packet;
     return buffers_[size_t(current_)];
 }
 

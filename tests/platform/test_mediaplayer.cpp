@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "fixtures/fixturefilm.h"
+#include "platform/filmdecoder.h"
 #include "platform/frameprefetch.h"
 #include "platform/mediaplayer.h"
 #include "platform/videodisplay.h"
@@ -564,6 +565,25 @@ TEST(MediaPlayer, PrefetchEndsWithTheFilm) {
     p.StopPrefetch();
     ASSERT_TRUE(p.SetPosition(2));
     EXPECT_EQ(rig.Shown(), 2);
+}
+
+// A frame handed in again (the slot of a dropped frame, the end of the film) is the
+// picture already made, not made once more; so is grey.
+TEST(FilmDecoder, AFramePresentedAgainIsThePictureAlreadyMade) {
+    motra::FilmDecoder d;
+    ASSERT_TRUE(d.Open(Film(CaseNamed("mpeg4_gop12_320x240"))));
+    ASSERT_TRUE(d.Locate(5));
+    const motra::FilmDecoder::FrameRef frame = d.LocatedFrame();
+    ASSERT_TRUE(frame);
+    const QImage first = d.Present(frame.get());
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(fx::ReadStampedFrameNumber(first.constBits(), int(first.bytesPerLine()), first.width(), first.height()),
+              5);
+    EXPECT_EQ(d.Present(frame.get()).constBits(), first.constBits());
+    const QImage grey = d.Present(nullptr);
+    ASSERT_FALSE(grey.isNull());
+    EXPECT_NE(grey.constBits(), first.constBits());
+    EXPECT_EQ(d.Present(nullptr).constBits(), grey.constBits());
 }
 
 TEST(MediaPlayer, PlayRunsTheStretchAndNotifies) {
