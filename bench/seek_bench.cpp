@@ -3,8 +3,10 @@
 //
 //   stepping  Position 1, 2, 3, ... through the film, each frame drawn into a
 //             display at its natural size, against decode + convert to RGB32
+//             with the player's decoder threads
 //   seeks     random positions (fixed seed): mean and worst time, against the
-//             time to decode one whole group of pictures from its key frame
+//             time to decode one whole group of pictures from its key frame,
+//             with the same threads
 //   opening   time to open (index built, first frame shown) against one plain
 //             decode pass over the same film, for short and long films with
 //             B-frames (the aim: a tenth of the pass at most)
@@ -51,7 +53,8 @@ struct PlainResult {
     double groupSeconds = 0;  // decode the first group only
 };
 
-// The plain way: read, decode, convert every frame to RGB32, nothing else.
+// The plain way: read, decode (with the threads the player decodes with), convert
+// every frame to RGB32, nothing else.
 PlainResult PlainLoop(const std::string& path, int group, bool wholeFilm = true) {
     PlainResult r;
     AVFormatContext* fmt = nullptr;
@@ -65,7 +68,7 @@ PlainResult PlainLoop(const std::string& path, int group, bool wholeFilm = true)
     for (int pass = wholeFilm ? 0 : 1; pass < 2; ++pass) {
         AVCodecContext* dec = avcodec_alloc_context3(codec);
         avcodec_parameters_to_context(dec, fmt->streams[vs]->codecpar);
-        dec->thread_count = 1;
+        motra::FilmDecoder::UseDecoderThreads(dec);
         avcodec_open2(dec, codec, nullptr);
         av_seek_frame(fmt, vs, 0, AVSEEK_FLAG_BACKWARD);
         SwsContext* sws = nullptr;
