@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QWindow>
 #include <utility>
 
 #include "core/programinfo.h"

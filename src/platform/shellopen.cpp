@@ -1,6 +1,5 @@
 #include "platform/shellopen.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
