@@ -20,8 +20,10 @@ AnalysedSize AnalysedPictureSize(int w, int h) {
     return {w, h, "Abmessungen:" + std::to_string(w) + "/" + std::to_string(h)};
 }
 
+bool AnzeigeReduziert(int anzeigehoehe) { return anzeigehoehe > kReduzierteHoehe; }
+
 Size VideoWindowSize(int videobreite, int videohoehe) {
-    if (videohoehe > kReduzierteHoehe) {
+    if (AnzeigeReduziert(videohoehe)) {
         return {kReduzierteBreite, kReduzierteHoehe};
     }
     return {videobreite, videohoehe};
@@ -98,8 +100,6 @@ std::string FileNameWithoutFolders(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-std::string MainCaptionForFilm(const std::string& path) {
-    return "MOTRA - " + FileNameWithoutFolders(path);
-}
+std::string MainCaptionForFilm(const std::string& path) { return "MOTRA - " + FileNameWithoutFolders(path); }
 
 }  // namespace motra::core

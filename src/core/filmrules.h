@@ -36,9 +36,12 @@ struct Size {
 inline constexpr int kReduzierteBreite = 384;
 inline constexpr int kReduzierteHoehe = 288;
 
-// Client size of the video window outside an analysis: a picture taller than
-// kReduzierteHoehe lines is shown scaled into kReduzierteBreite x kReduzierteHoehe, any
-// other at its analysed size.
+// True when a picture of this height is shown reduced: taller than kReduzierteHoehe lines.
+bool AnzeigeReduziert(int anzeigehoehe);
+
+// Client size of the video window outside an analysis: a picture shown reduced
+// (AnzeigeReduziert) is scaled into kReduzierteBreite x kReduzierteHoehe, any other is
+// shown at its analysed size.
 Size VideoWindowSize(int videobreite, int videohoehe);
 
 // Where the video window stands: this far right of and below the main window's corner.

@@ -110,22 +110,22 @@ int FrameRateFromText(const std::string& text) {
         ++begin;
     }
     if (begin == end) {
-        return 1;
+        return kFrameRateMin;
     }
     long long value = 0;
     for (size_t i = begin; i < end; ++i) {
         const char c = text[i];
         if (c < '0' || c > '9') {
-            return 1;
+            return kFrameRateMin;
         }
-        if (value <= 999) {  // beyond that only "above 999" matters
+        if (value <= kFrameRateMax) {  // beyond that only "above the maximum" matters
             value = value * 10 + (c - '0');
         }
     }
-    if (negative || value < 1) {
-        return 1;
+    if (negative || value < kFrameRateMin) {
+        return kFrameRateMin;
     }
-    return value > 999 ? 999 : static_cast<int>(value);
+    return value > kFrameRateMax ? kFrameRateMax : static_cast<int>(value);
 }
 
 std::string RangeLabel(int S, int E) { return std::to_string(S) + "-" + std::to_string(E); }

@@ -13,8 +13,6 @@ Bereich RahmenOrdnen(Bereich r) {
     return r;
 }
 
-bool AnzeigeReduziert(int anzeigehoehe) { return anzeigehoehe > kReduzierteHoehe; }
-
 Bereich AusAnzeige(Bereich r, const Rechteck& gezeigt, int bildbreite, int bildhoehe) {
     auto x = [&](int v) { return std::clamp(PictureFromShown(v, gezeigt.x, gezeigt.w, bildbreite), 0, bildbreite); };
     auto y = [&](int v) { return std::clamp(PictureFromShown(v, gezeigt.y, gezeigt.h, bildhoehe), 0, bildhoehe); };
@@ -22,8 +20,8 @@ Bereich AusAnzeige(Bereich r, const Rechteck& gezeigt, int bildbreite, int bildh
 }
 
 std::string SuchbereichBestaetigung(const Bereich& r) {
-    return "Horizontal" + std::to_string(r.Links) + "-" + std::to_string(r.Rechts) + "\n\r" + "Vertikal:" +
-           std::to_string(r.Oben) + "-" + std::to_string(r.Unten);
+    return "Horizontal" + std::to_string(r.Links) + "-" + std::to_string(r.Rechts) + "\n\r" +
+           "Vertikal:" + std::to_string(r.Oben) + "-" + std::to_string(r.Unten);
 }
 
 }  // namespace motra::core

@@ -24,9 +24,6 @@ inline constexpr int kVideofensterObenNormal = 50;
 // Swaps Links/Rechts and Oben/Unten where they stand the wrong way round.
 Bereich RahmenOrdnen(Bereich r);
 
-// True when a display of this height is shown reduced to 384 x 288.
-bool AnzeigeReduziert(int anzeigehoehe);
-
 // From window pixels to picture pixels of a picture of bildbreite x bildhoehe that the
 // window shows at one scale in 'gezeigt' (the reduced 384 x 288 window, or a window
 // scaled to fit the screen): each edge becomes the picture pixel shown there
