@@ -792,16 +792,9 @@ private slots:
     // position is a whole pixel and the calibration is that scale.
     void freeFallAt60FramesPerSecondGivesG() {
         auto* tabelle1a = Find<motra::TStringGrid>(Form8, "tabelle1a");
-        motra::fixtures::FixtureSpec s;
-        s.codec = "ffv1";  // exact colours
-        s.width = 320;
-        s.height = 240;
+        motra::fixtures::FixtureSpec s = DiscFilmSpec("ffv1", 15);  // exact colours
         s.fps = 60;
-        s.frames = 15;
         s.radius = 6;
-        s.r = 220;
-        s.g = 30;
-        s.b = 30;
         s.centre = [](int f) { return std::pair<int, int>{160, 26 + f * f}; };
         const QString film = MakeFilm(wb->Dir(), QStringLiteral("freefall60.avi"), s);
         QVERIFY(!film.isEmpty());
@@ -809,13 +802,7 @@ private slots:
         QVERIFY(wb->messages.isEmpty());
         QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
         Messung1->Eichfaktor = 9.81 / 7200.0;  // metres per pixel, as the ruler's calibration gives it
-        for (auto [feld, wert] : {std::pair{Find<QLineEdit>(Form1, "Edit1"), "220"},
-                                  {Find<QLineEdit>(Form1, "Edit2"), "30"},
-                                  {Find<QLineEdit>(Form1, "Edit3"), "30"}}) {
-            feld->setFocus();
-            feld->selectAll();
-            QTest::keyClicks(feld, QString::fromLatin1(wert));
-        }
+        TypeColour(220, 30, 30);
         QTest::mouseClick(Find<QPushButton>(Form1, "FilmAnalyseBtn"), Qt::LeftButton);
         QVERIFY2(wb->messages.isEmpty(), qPrintable(wb->messages.join(QLatin1Char('|'))));
         QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(2, 0), QStringLiteral("Y1 /m"));
