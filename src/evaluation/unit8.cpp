@@ -467,7 +467,7 @@ void TForm8::showEvent(QShowEvent* e) {
     FormPaint();
 }
 
-QChar TForm8::nurzahlen(QChar key) const { return motra::Nurzahlen(key); }
+void TForm8::Tabelle1KeyPress(QChar& Key) { Key = motra::Nurzahlen(Key); }
 
 void TForm8::SpeedButton2Click() { close(); }
 
