@@ -24,6 +24,7 @@
 
 #include "core/derived.h"
 #include "core/diagrams.h"
+#include "core/evaluationlayout.h"
 #include "core/measurement.h"
 #include "core/numbertext.h"
 #include "measurement/evaluationhost.h"
@@ -38,8 +39,7 @@ namespace core = motra::core;
 
 namespace {
 
-constexpr int kZeilenhoehe = 24;         // the grids' default row height
-constexpr QSize kTabellenbox(937, 105);  // the table box as laid out: its least size
+constexpr int kZeilenhoehe = 24;  // the grids' default row height
 
 QFrame* MakeBevel(QWidget* parent, QRect r) {
     auto* f = new QFrame(parent);
@@ -369,7 +369,7 @@ motra::TStringGrid* TForm8::MakeGrid(int left, Kopfschreiber kopf, const std::ar
 void TForm8::BuildTables() {
     ScrollBox1 = new QScrollArea(centralWidget());
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setGeometry(QRect(QPoint(8, 584), kTabellenbox));
+    ScrollBox1->setGeometry(8, 584, core::kTabellenbox.breite, core::kTabellenbox.hoehe);
     QPalette p = ScrollBox1->palette();
     p.setColor(QPalette::Window, QColor(192, 192, 192));
     ScrollBox1->setPalette(p);
@@ -453,16 +453,13 @@ void TForm8::FormPaint() {
 
 void TForm8::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    // The tables take the room below the chart down to the window's lower edge, so a
-    // maximised window shows as many rows as the screen allows. The box is as wide as
-    // the three grids and the scroll bar at its side (a long table scrolls down) where
-    // the window has the room, never narrower than the layout's box; in a narrower
-    // window it scrolls sideways.
-    const int breit = ScrollBox1Inhalt->width() + 2 * ScrollBox1->frameWidth() +
+    // The tables take the room below the chart; the grids need the box's frame and the
+    // scroll bar at its side too (a long table scrolls down).
+    const int grids = ScrollBox1Inhalt->width() + 2 * ScrollBox1->frameWidth() +
                       ScrollBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox1);
-    const int platz = centralWidget()->width() - ScrollBox1->x() - 8;
-    ScrollBox1->resize(std::max(kTabellenbox.width(), std::min(breit, platz)),
-                       std::max(kTabellenbox.height(), centralWidget()->height() - ScrollBox1->y() - 5));
+    const core::Boxgroesse box = core::Tabellenboxgroesse(grids, centralWidget()->width() - ScrollBox1->x(),
+                                                          centralWidget()->height() - ScrollBox1->y());
+    ScrollBox1->resize(box.breite, box.hoehe);
 }
 
 void TForm8::showEvent(QShowEvent* e) {
@@ -470,7 +467,7 @@ void TForm8::showEvent(QShowEvent* e) {
     FormPaint();
 }
 
-QChar TForm8::nurzahlen(QChar key) const { return motra::Nurzahlen(key); }
+void TForm8::Tabelle1KeyPress(QChar& Key) { Key = motra::Nurzahlen(Key); }
 
 void TForm8::SpeedButton2Click() { close(); }
 

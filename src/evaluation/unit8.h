@@ -106,9 +106,6 @@ private:
     // table level to the grids; runs whenever the window is painted.
     void FormPaint();
 
-    // The numeric key filter of every table cell and of the length entry.
-    QChar nurzahlen(QChar key) const;
-
     // --- derived tables
     void Tabelle1fuellen();
 
@@ -135,7 +132,7 @@ private:
     void xvxPhase1();
 
     // --- grid keys: the number filter, and a redraw after every released key
-    void Tabelle1KeyPress(QChar& Key) { Key = nurzahlen(Key); }
+    void Tabelle1KeyPress(QChar& Key);  // the cells' filter, motra::Nurzahlen
     void Tabelle2KeyUp() { refresh(); }
 
     // The cell texts of a grid, for the rules in core.
@@ -254,7 +251,7 @@ private:
     motra::TStringGrid* MakeGrid(int left, Kopfschreiber kopf, const std::array<int, 5>& entwurf);
     void ApplyStepRule();
     void ClearPointSeries();
-    bool Meterachsen() const;                       // diagram titles in metres (the position table's x header)
+    bool Meterachsen() const;  // diagram titles in metres (the position table's x header)
     motra::TStringGrid* Quelle(motra::core::Quelltabelle tabelle) const;
     void PlotPhase(motra::core::Phasendiagramm diagramm);
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QtTest>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +13,10 @@
 #include <unistd.h>
 
 #include "app/windows.h"
+#include "core/measurement.h"
 #include "motraresources.h"
 #include "platform/sound.h"
+#include "platform/stringgrid.h"
 #include "workbench/unit1.h"
 #include "workbench/unit3.h"
 
@@ -98,6 +101,28 @@ QList<QWidget*> ShownWindows() {
 void Trigger(QAction* item) {
     QVERIFY2(item->isEnabled(), qPrintable(item->objectName() + QStringLiteral(" is disabled")));
     item->trigger();
+}
+
+void TypeInto(QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+void TypeColour(int r, int g, int b) {
+    TypeInto(Find<QLineEdit>(Form1, "Edit1"), QString::number(r));
+    TypeInto(Find<QLineEdit>(Form1, "Edit2"), QString::number(g));
+    TypeInto(Find<QLineEdit>(Form1, "Edit3"), QString::number(b));
+}
+
+QStringList TableRow(int r) {
+    const auto* t = Find<motra::TStringGrid>(Form1, "tabelle1");
+    return {t->Cell(0, r), t->Cell(1, r), t->Cell(2, r)};
+}
+
+QStringList ExpectedRow(int f, std::pair<int, int> c, int frameRate, int height) {
+    const core::RowTexts t = core::AutoRowTexts(f, 0, frameRate, c.first, c.second, 1.0, {0, height});
+    return {QString::fromStdString(t.t), QString::fromStdString(t.x), QString::fromStdString(t.y)};
 }
 
 void LoadFilm(Workbench& wb, const QString& path) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 class QAction;
+class QLineEdit;
 
 #include "findnamed.h"
 #include "fixtures/fixturefilm.h"
@@ -56,6 +57,19 @@ void LoadFilm(Workbench& wb, const QString& path);
 
 // Chooses a menu item as a user does; it must be enabled.
 void Trigger(QAction* item);
+
+// Types text into a field as a user does: the field takes the focus, all of it is
+// selected and typed over.
+void TypeInto(QLineEdit* e, const QString& text);
+// Types the colour an analysis looks for into the main window's fields "Edit1" to "Edit3".
+void TypeColour(int r, int g, int b);
+
+// Row r of the main window's measurement table: its t, x and y texts.
+QStringList TableRow(int r);
+// The row that table should hold for frame f of an analysis that found the object's
+// centre at c, uncalibrated, in a film `height` pixels high (the disc film's unless
+// given).
+QStringList ExpectedRow(int f, std::pair<int, int> c, int frameRate = 25, int height = 240);
 
 // Gives the offscreen platform a screen of w x h pixels (its default is 800 x 800),
 // so that where the program places its windows can be checked against a desktop's

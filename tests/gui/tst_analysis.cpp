@@ -42,30 +42,6 @@ constexpr int kW = 320, kH = 240, kFrames = 20;
 std::pair<int, int> Path(int f) { return DiscPath(f); }
 fx::FixtureSpec Spec(const std::string& codec, int frames = kFrames) { return DiscFilmSpec(codec, frames); }
 
-// Types a value into one colour field as a user does: select all, type.
-void TypeInto(QLineEdit* e, const QString& text) {
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
-
-void TypeColour(int r, int g, int b) {
-    TypeInto(Find<QLineEdit>(Form1, "Edit1"), QString::number(r));
-    TypeInto(Find<QLineEdit>(Form1, "Edit2"), QString::number(g));
-    TypeInto(Find<QLineEdit>(Form1, "Edit3"), QString::number(b));
-}
-
-QStringList Row(int r) {
-    const auto* t = Find<motra::TStringGrid>(Form1, "tabelle1");
-    return {t->Cell(0, r), t->Cell(1, r), t->Cell(2, r)};
-}
-
-// The row the table should hold for frame f with the object's centre at c.
-QStringList Expected(int f, std::pair<int, int> c, int frameRate = 25, int height = kH) {
-    const core::RowTexts t = core::AutoRowTexts(f, 0, frameRate, c.first, c.second, 1.0, {0, height});
-    return {QString::fromStdString(t.t), QString::fromStdString(t.x), QString::fromStdString(t.y)};
-}
-
 // Centre (px, py) read back from a row (pixels, origin bottom left).
 std::pair<int, int> CentreOf(int r, int height = kH) {
     const auto* t = Find<motra::TStringGrid>(Form1, "tabelle1");
@@ -413,8 +389,8 @@ private slots:
         // The end position itself is not analysed, and the lowered end frame stays.
         QCOMPARE(Find<QScrollBar>(Form1, "ScrollBar3")->value(), length - 1);
         QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), kFrames + 1);
-        QCOMPARE(Row(0), (QStringList{"Zeit /s", "X1 /Pixel", "Y1 /Pixel"}));
-        for (int f = 0; f < kFrames; ++f) QCOMPARE(Row(f + 1), Expected(f, Path(f)));
+        QCOMPARE(TableRow(0), (QStringList{"Zeit /s", "X1 /Pixel", "Y1 /Pixel"}));
+        for (int f = 0; f < kFrames; ++f) QCOMPARE(TableRow(f + 1), ExpectedRow(f, Path(f)));
         QVERIFY(!Form1->KontextOffen);
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!Find<QPushButton>(Form1, "AbbrechenBtn")->isVisible());
@@ -451,9 +427,9 @@ private slots:
         QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), kFrames + 1);
         for (int f = 0; f < kFrames; ++f) {
             if (f == 5 || f == 6)
-                QCOMPARE(Row(f + 1), (QStringList{"", "", ""}));
+                QCOMPARE(TableRow(f + 1), (QStringList{"", "", ""}));
             else
-                QCOMPARE(Row(f + 1), Expected(f, Path(f)));
+                QCOMPARE(TableRow(f + 1), ExpectedRow(f, Path(f)));
         }
         QCOMPARE(motra::SoundLog().count(QStringLiteral("sndfehler")), 2);
     }
@@ -473,11 +449,11 @@ private slots:
         // 220 - 6f stays within the tolerance 40 up to f = 6.
         for (int f = 0; f < 30; ++f) {
             const bool expectFound = f <= 6;
-            QCOMPARE(!Row(f + 1).at(1).isEmpty(), expectFound);
+            QCOMPARE(!TableRow(f + 1).at(1).isEmpty(), expectFound);
         }
         QTest::mouseClick(Find<QCheckBox>(Form1, "CheckBox11"), Qt::LeftButton);
         RunFilm();
-        for (int f = 0; f < 30; ++f) QCOMPARE(Row(f + 1), Expected(f, Path(f)));
+        for (int f = 0; f < 30; ++f) QCOMPARE(TableRow(f + 1), ExpectedRow(f, Path(f)));
         // The fields show the colour followed last; the picked colour is untouched.
         QCOMPARE(Find<QLineEdit>(Form1, "Edit1")->text(), QString::number(220 - 6 * 29));
         QCOMPARE(Form1->Klickfarbe1, core::Farbwert({220, 30, 30}));
@@ -536,7 +512,7 @@ private slots:
         const int rate = Find<TFrameRateEdit>(Form1, "SpinEdit1")->Value();
         QCOMPARE(tabelle1->RowCount(), spec.frames + 1);
         for (int f = 0; f < spec.frames; ++f) {
-            QCOMPARE(Row(f + 1).at(0), Expected(f, spec.centre(f), rate, spec.height).at(0));
+            QCOMPARE(TableRow(f + 1).at(0), ExpectedRow(f, spec.centre(f), rate, spec.height).at(0));
             const auto [x, y] = CentreOf(f + 1, spec.height);
             QVERIFY2(std::abs(x - spec.centre(f).first) <= 1 && std::abs(y - spec.centre(f).second) <= 1,
                      qPrintable(QStringLiteral("frame %1: %2,%3").arg(f).arg(x).arg(y)));
@@ -586,7 +562,7 @@ private slots:
         RunFilm();
         disconnect(c);
         QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), rows + 1);
-        for (int f = 0; f < rows; ++f) QCOMPARE(Row(f + 1), Expected(f, Path(f)));
+        for (int f = 0; f < rows; ++f) QCOMPARE(TableRow(f + 1), ExpectedRow(f, Path(f)));
         QVERIFY(!Form1->KontextOffen);
         QVERIFY(!Find<QPushButton>(Form1, "AbbrechenBtn")->isVisible());
         // A new run clears the request and runs to the end.
@@ -643,8 +619,8 @@ private slots:
         QCOMPARE(Form3->size(), QSize(384, 288));
         QCOMPARE(Form3->y(), 50);
         QCOMPARE(Form4->Ergebnisbild.size(), QSize(640, 480));
-        QCOMPARE(Row(1).at(1), QString::number(Path(0).first));
-        QCOMPARE(Row(1).at(2), QString::number(480 - Path(0).second));
+        QCOMPARE(TableRow(1).at(1), QString::number(Path(0).first));
+        QCOMPARE(TableRow(1).at(2), QString::number(480 - Path(0).second));
     }
 
     void filmsLargerThanTheScreenStayOnIt_data() {

@@ -29,24 +29,24 @@ using namespace motra::guitest;
 namespace {
 
 struct Row {
-    const char* t;
-    const char* x;
-    const char* y;
+    QString t;
+    QString x;
+    QString y;
 };
 
 // Fills the main window's measurement table: a header with the y header given, then the rows.
-void Messtabelle(const char* yHeader, std::initializer_list<Row> rows, int bildrate = 25) {
+void Messtabelle(const QString& yHeader, const QList<Row>& rows, int bildrate = 25) {
     motra::TStringGrid* t = Find<motra::TStringGrid>(Form1, "tabelle1");
     t->ClearCells();
     t->SetRowCount(static_cast<int>(rows.size()) + 1);
     t->SetCell(0, 0, QStringLiteral("Zeit /s"));
-    t->SetCell(1, 0, QString::fromUtf8(yHeader).replace(QLatin1Char('Y'), QLatin1Char('X')));
-    t->SetCell(2, 0, QString::fromUtf8(yHeader));
+    t->SetCell(1, 0, QString(yHeader).replace(QLatin1Char('Y'), QLatin1Char('X')));
+    t->SetCell(2, 0, yHeader);
     int r = 1;
     for (const Row& row : rows) {
-        t->SetCell(0, r, QString::fromUtf8(row.t));
-        t->SetCell(1, r, QString::fromUtf8(row.x));
-        t->SetCell(2, r, QString::fromUtf8(row.y));
+        t->SetCell(0, r, row.t);
+        t->SetCell(1, r, row.x);
+        t->SetCell(2, r, row.y);
         ++r;
     }
     Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(bildrate);
@@ -316,11 +316,9 @@ private slots:
         Messung1->Nullpunkt = {0, 480};
         Messung1->Eichfaktor = faktor;
         // A parabola reaching the film's far right and its lower part.
-        Messtabelle(
-            yKopf.toUtf8().constData(),
-            {{"0", QByteArray::number(20 * faktor).constData(), QByteArray::number(200 * faktor).constData()},
-             {"0.04", QByteArray::number(320 * faktor).constData(), QByteArray::number(470 * faktor).constData()},
-             {"0.08", QByteArray::number(630 * faktor).constData(), QByteArray::number(10 * faktor).constData()}});
+        Messtabelle(yKopf, {{"0", QString::number(20 * faktor), QString::number(200 * faktor)},
+                            {"0.04", QString::number(320 * faktor), QString::number(470 * faktor)},
+                            {"0.08", QString::number(630 * faktor), QString::number(10 * faktor)}});
         Auswertung();
         const motra::ChartAxis& unten = Find<motra::Chart>(Form8, "Diagramm")->BottomAxis();
         const motra::ChartAxis& links = Find<motra::Chart>(Form8, "Diagramm")->LeftAxis();
@@ -541,8 +539,7 @@ private slots:
         QFETCH(double, evalFaktor);
         QFETCH(bool, pixel);
         Messung1->EvalEichfaktor = evalFaktor;
-        Messtabelle(yKopf.toUtf8().constData(),
-                    {{"0", "1", "2"}, {"0.04", "2", "3"}, {"0.08", "4", "3.5"}, {"0.12", "7", "3.7"}});
+        Messtabelle(yKopf, {{"0", "1", "2"}, {"0.04", "2", "3"}, {"0.08", "4", "3.5"}, {"0.12", "7", "3.7"}});
         Messung1->Auswertungsquelle = motra::Auswertungsquelle::Datentabelle;
         Form8->Oeffnen(motra::Auswertungsquelle::Datentabelle);  // as after opening a data table
         QVERIFY(Form8->isVisible());
@@ -629,19 +626,12 @@ private slots:
         QFETCH(QString, yKopf);
         // Times past ten seconds give the longest intervals; values with five decimals;
         // more rows than the box shows, so that it scrolls down as well.
-        motra::TStringGrid* t = Find<motra::TStringGrid>(Form1, "tabelle1");
-        const int n = 16;
-        t->ClearCells();
-        t->SetRowCount(n + 1);
-        t->SetCell(0, 0, QStringLiteral("Zeit /s"));
-        t->SetCell(1, 0, QString(yKopf).replace(QLatin1Char('Y'), QLatin1Char('X')));
-        t->SetCell(2, 0, yKopf);
-        for (int r = 1; r <= n; ++r) {
-            t->SetCell(0, r, QString::number(10.04 + 0.04 * r, 'f', 3));
-            t->SetCell(1, r, QString::number(-123.45678 + 5.31 * r * r, 'f', 5));
-            t->SetCell(2, r, QString::number(300.54321 - 4.87 * r, 'f', 5));
-        }
-        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(25);
+        QList<Row> zeilen;
+        for (int r = 1; r <= 16; ++r)
+            zeilen.append({QString::number(10.04 + 0.04 * r, 'f', 3),
+                           QString::number(-123.45678 + 5.31 * r * r, 'f', 5),
+                           QString::number(300.54321 - 4.87 * r, 'f', 5)});
+        Messtabelle(yKopf, zeilen);
         Auswertung();
         QCoreApplication::processEvents();
         int rechtsVorher = 0;
@@ -792,16 +782,9 @@ private slots:
     // position is a whole pixel and the calibration is that scale.
     void freeFallAt60FramesPerSecondGivesG() {
         auto* tabelle1a = Find<motra::TStringGrid>(Form8, "tabelle1a");
-        motra::fixtures::FixtureSpec s;
-        s.codec = "ffv1";  // exact colours
-        s.width = 320;
-        s.height = 240;
+        motra::fixtures::FixtureSpec s = DiscFilmSpec("ffv1", 15);  // exact colours
         s.fps = 60;
-        s.frames = 15;
         s.radius = 6;
-        s.r = 220;
-        s.g = 30;
-        s.b = 30;
         s.centre = [](int f) { return std::pair<int, int>{160, 26 + f * f}; };
         const QString film = MakeFilm(wb->Dir(), QStringLiteral("freefall60.avi"), s);
         QVERIFY(!film.isEmpty());
@@ -809,13 +792,7 @@ private slots:
         QVERIFY(wb->messages.isEmpty());
         QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
         Messung1->Eichfaktor = 9.81 / 7200.0;  // metres per pixel, as the ruler's calibration gives it
-        for (auto [feld, wert] : {std::pair{Find<QLineEdit>(Form1, "Edit1"), "220"},
-                                  {Find<QLineEdit>(Form1, "Edit2"), "30"},
-                                  {Find<QLineEdit>(Form1, "Edit3"), "30"}}) {
-            feld->setFocus();
-            feld->selectAll();
-            QTest::keyClicks(feld, QString::fromLatin1(wert));
-        }
+        TypeColour(220, 30, 30);
         QTest::mouseClick(Find<QPushButton>(Form1, "FilmAnalyseBtn"), Qt::LeftButton);
         QVERIFY2(wb->messages.isEmpty(), qPrintable(wb->messages.join(QLatin1Char('|'))));
         QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->Cell(2, 0), QStringLiteral("Y1 /m"));
@@ -835,22 +812,17 @@ private slots:
 
     void screenshotsOfEveryDiagram() {
         // A thrown ball: x steady, y a parabola, with a little measurement noise.
-        motra::TStringGrid* t = Find<motra::TStringGrid>(Form1, "tabelle1");
-        const int n = 40;
-        t->ClearCells();
-        t->SetRowCount(n + 1);
-        t->SetCell(0, 0, QStringLiteral("Zeit /s"));
-        t->SetCell(1, 0, QStringLiteral("X1 /m"));
-        t->SetCell(2, 0, QStringLiteral("Y1 /m"));
-        for (int r = 1; r <= n; ++r) {
+        QList<Row> zeilen;
+        for (int r = 1; r <= 40; ++r) {
             const double tt = (r - 1) / 25.0;
             const double noise = ((r * 7919) % 13 - 6) * 0.0007;
-            t->SetCell(0, r, QString::number(tt, 'f', 3));
-            if (r == 17) continue;  // a frame without the object
-            t->SetCell(1, r, QString::number(0.05 + 1.2 * tt + noise, 'f', 5));
-            t->SetCell(2, r, QString::number(0.2 + 2.5 * tt - 4.905 * tt * tt - noise, 'f', 5));
+            if (r == 17)  // a frame without the object
+                zeilen.append({QString::number(tt, 'f', 3), QString(), QString()});
+            else
+                zeilen.append({QString::number(tt, 'f', 3), QString::number(0.05 + 1.2 * tt + noise, 'f', 5),
+                               QString::number(0.2 + 2.5 * tt - 4.905 * tt * tt - noise, 'f', 5)});
         }
-        Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(25);
+        Messtabelle("Y1 /m", zeilen);
         Messung1->Eichfaktor = 0.004;
         Messung1->EvalEichfaktor = 0.004;
         Messung1->Nullpunkt = {0, 240};

@@ -26,10 +26,7 @@ class TestFilmPanel : public QObject {
 
     void Load(int frames) {
         if (!films.contains(frames)) {
-            fx::FixtureSpec s;
-            s.width = 160;
-            s.height = 120;
-            s.frames = frames;
+            fx::FixtureSpec s = SmallFilmSpec(frames);
             s.radius = 6;
             films[frames] = MakeFilm(wb->Dir(), QStringLiteral("len%1.avi").arg(frames), s);
         }
@@ -494,7 +491,7 @@ private slots:
         QTest::mouseClick(Find<QToolButton>(Form1, "SpeedButton6"), Qt::LeftButton);
         QCOMPARE(Find<TMarkerImage>(Form1, "Image3")->Bild, 20);
         Find<TFrameRateEdit>(Form1, "SpinEdit1")->SetValue(50);  // 20 ms a frame
-        QList<QPair<int, qint64>> shown;  // frame, ms after the click
+        QList<QPair<int, qint64>> shown;                         // frame, ms after the click
         QElapsedTimer t;
         const QMetaObject::Connection c =
             connect(Form1->MediaPlayer1, &motra::MediaPlayer::PositionChanged, this, [&](int p) {

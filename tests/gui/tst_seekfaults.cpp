@@ -1,7 +1,6 @@
 // The windows when the player cannot show a frame (its decoder fails, here made to
 // fail by the player's seek seam): a run ends on the last frame it could show, a
 // playback ends, and a step does nothing; nothing ever goes on on a wrong frame.
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -12,7 +11,6 @@
 #include <stdexcept>
 
 #include "app/windows.h"
-#include "core/measurement.h"
 #include "findnamed.h"
 #include "guitestsupport.h"
 #include "platform/mediaplayer.h"
@@ -22,13 +20,10 @@
 #include "workbench/unit6.h"
 
 using namespace motra::guitest;
-namespace core = motra::core;
 
 namespace {
 
-constexpr int kW = 320, kH = 240, kFrames = 20;
-
-std::pair<int, int> Path(int f) { return DiscPath(f); }
+constexpr int kFrames = 20;
 
 // While it lives, every seek to `frame` fails as a failing decoder would.
 class SeekFault {
@@ -40,22 +35,6 @@ public:
     }
     ~SeekFault() { motra::MediaPlayer::SetSeekFault(nullptr); }
 };
-
-void TypeInto(QLineEdit* e, const QString& text) {
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
-
-QStringList Row(int r) {
-    const auto* t = Find<motra::TStringGrid>(Form1, "tabelle1");
-    return {t->Cell(0, r), t->Cell(1, r), t->Cell(2, r)};
-}
-
-QStringList Expected(int f) {
-    const core::RowTexts t = core::AutoRowTexts(f, 0, 25, Path(f).first, Path(f).second, 1.0, {0, kH});
-    return {QString::fromStdString(t.t), QString::fromStdString(t.x), QString::fromStdString(t.y)};
-}
 
 }  // namespace
 
@@ -90,9 +69,7 @@ private slots:
         QFETCH(bool, einfach);
         QFETCH(int, at);
         QTest::mouseClick(Find<QPushButton>(Form1, "AutomatischBtn"), Qt::LeftButton);
-        TypeInto(Find<QLineEdit>(Form1, "Edit1"), QStringLiteral("220"));
-        TypeInto(Find<QLineEdit>(Form1, "Edit2"), QStringLiteral("30"));
-        TypeInto(Find<QLineEdit>(Form1, "Edit3"), QStringLiteral("30"));
+        TypeColour(220, 30, 30);
         Find<QScrollBar>(Form1, "ScrollBarBremse")->setValue(0);
         Find<QRadioButton>(Form1, einfach ? "RadioGroup2Einfach" : "RadioGroup2Vorherbest")->click();
         {
@@ -101,7 +78,7 @@ private slots:
         }
         // Rows for the frames before it, each for its own frame; none after it.
         QCOMPARE(Find<motra::TStringGrid>(Form1, "tabelle1")->RowCount(), at + 1);
-        for (int f = 0; f < at; ++f) QCOMPARE(Row(f + 1), Expected(f));
+        for (int f = 0; f < at; ++f) QCOMPARE(TableRow(f + 1), ExpectedRow(f, DiscPath(f)));
         QCOMPARE(Form1->MediaPlayer1->Position(), at - 1);
         QVERIFY(!Find<QPushButton>(Form1, "AbbrechenBtn")->isVisible());
         QVERIFY(!Form1->KontextOffen);

@@ -89,11 +89,7 @@ class TestSettingsMenus : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(filmDir.isValid());
-        motra::fixtures::FixtureSpec spec;
-        spec.width = 160;
-        spec.height = 120;
-        spec.frames = 3;
-        film = MakeFilm(filmDir.path(), QStringLiteral("film.avi"), spec);
+        film = MakeFilm(filmDir.path(), QStringLiteral("film.avi"), SmallFilmSpec(3));
         QVERIFY(!film.isEmpty());
     }
     void init() {
