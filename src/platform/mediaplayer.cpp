@@ -107,7 +107,7 @@ int MediaPlayer::Position() const { return decoder_ ? position_ : 0; }
 bool MediaPlayer::SetPosition(int frame) {
     if (!decoder_ || frame < 0 || frame > decoder_->Length()) return false;
     // A failure in the decoder leaves the frame shown before; the caller hears of it.
-    const std::string seek = "frame " + std::to_string(frame) + ": ";
+    const auto seek = [frame] { return "frame " + std::to_string(frame) + ": "; };
     try {
         if (SeekFault()) SeekFault()(frame);
         std::optional<QImage> ahead;
@@ -125,10 +125,10 @@ bool MediaPlayer::SetPosition(int frame) {
             picture_ = decoder_->Picture();
         }
     } catch (const std::exception& e) {
-        NoteFailure(fileName_, seek + e.what());
+        NoteFailure(fileName_, seek() + e.what());
         return false;
     } catch (...) {
-        NoteFailure(fileName_, seek + "an exception of unknown type");
+        NoteFailure(fileName_, seek() + "an exception of unknown type");
         return false;
     }
     position_ = frame;
