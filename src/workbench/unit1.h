@@ -397,7 +397,6 @@ private:
     void LaufanzeigenZeigen();
     void LaufanzeigenVerbergen();
     std::pair<QRect, QRect> laufanzeigenOrt_;  // their places on the colour panel
-    void Vollsuche(bool roteTreffer, bool& gefunden);
     void Fundanzeige(bool gefunden);
     void Bedienungsperre(bool gesperrt);
     void Bremse();
