@@ -418,8 +418,6 @@ void TForm1::FilmAnalyseBtnClick() {
     }
     if (!MediaPlayer1->IsOpen()) return;
     analyseLaeuft_ = true;
-    AbbrechenBtn->show();
-    Panel5->show();
     Abbruch = false;
     Tabellenvorbereiten();
     QApplication::setOverrideCursor(Qt::WaitCursor);
