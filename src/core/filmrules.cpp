@@ -64,6 +64,11 @@ int ShownFromPicture(int picture, int start, int length, int pictureLength) {
     return start - MulDivFloor(-picture, length, pictureLength);
 }
 
+ShownPixels ShownSpan(int picture, int start, int length, int pictureLength) {
+    const int first = ShownFromPicture(picture, start, length, pictureLength);
+    return {first, std::max(first + 1, ShownFromPicture(picture + 1, start, length, pictureLength))};
+}
+
 Point PictureFromShown(Point p, const Rechteck& shown, int pictureW, int pictureH) {
     return {PictureFromShown(p.x, shown.x, shown.w, pictureW), PictureFromShown(p.y, shown.y, shown.h, pictureH)};
 }

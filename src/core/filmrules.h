@@ -65,6 +65,15 @@ int PictureFromShown(int shown, int start, int length, int pictureLength);
 // The first window pixel at or after which picture pixel 'picture' is shown; the
 // pixels up to ShownFromPicture(picture + 1) show it (none when the two are equal).
 int ShownFromPicture(int picture, int start, int length, int pictureLength);
+// The window pixels [first, end) a mark on picture pixel 'picture' covers: those that
+// show it, and at least one (the first of them), so that a mark one picture pixel wide
+// never falls between two window pixels of a reduced picture.
+struct ShownPixels {
+    int first = 0;
+    int end = 0;
+    bool operator==(const ShownPixels&) const = default;
+};
+ShownPixels ShownSpan(int picture, int start, int length, int pictureLength);
 // The picture pixel under the window point p of a picture of pictureW x pictureH shown
 // in 'shown' (outside the picture when p lies on the border around it).
 Point PictureFromShown(Point p, const Rechteck& shown, int pictureW, int pictureH);

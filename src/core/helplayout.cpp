@@ -23,6 +23,11 @@ int HilfetextSchrift(Hilfetext text) {
     return text == Hilfetext::Sucheinstellungen ? kSuchhilfeSchrift : kHilfetextSchrift;
 }
 
+int EingepassteHilfeSchrift(int groesse, int raum, const std::function<double(int)>& hoeheBei) {
+    while (groesse > kKleinsteHilfeSchrift && hoeheBei(groesse) > raum) --groesse;
+    return groesse;
+}
+
 int HilfeKnopfBreite(int left, int captionWidth) {
     const int wanted = std::max(kHilfeKnopfBreite, captionWidth + 2 * kHilfeKnopfRand);
     return std::min(wanted, kHilfeClientBreite - left);

@@ -4,6 +4,7 @@
 // "Motra - Hilfe") goes, just below the end of the text. The film control
 // panel's text is the only one that leaves the example picture above it free.
 // All positions are pixels of the help window's client area.
+#include <functional>
 
 namespace motra::core {
 
@@ -61,6 +62,14 @@ int HilfeKnopfzeile(Hilfetext text);
 
 // Font size in pixels of the text box.
 int HilfetextSchrift(Hilfetext text);
+
+// The button row's place was chosen for one font's line height; a desktop whose Arial
+// stand-in sets lines higher would push the words under the buttons. So a text of
+// 'groesse' pixels gives up a pixel of size at a time while it, hoeheBei(size) pixels
+// high at that size, ends below 'raum'; never below kKleinsteHilfeSchrift, smaller
+// would no longer read well.
+inline constexpr int kKleinsteHilfeSchrift = 9;
+int EingepassteHilfeSchrift(int groesse, int raum, const std::function<double(int)>& hoeheBei);
 
 // The text box's number 1 ... 6, or 0 for Keiner.
 inline constexpr int Nummer(Hilfetext text) { return static_cast<int>(text); }

@@ -52,6 +52,17 @@ std::optional<Tabellenstufe> PresetTableLevel(PresetAction action) {
     }
 }
 
+std::optional<DiagramLevel> PresetDiagramLevel(PresetAction action) {
+    switch (action) {
+        case PresetAction::DiagramS: return DiagramLevel::St;
+        case PresetAction::DiagramSV: return DiagramLevel::StVt;
+        case PresetAction::Coordinates: return DiagramLevel::Koordinaten;
+        case PresetAction::CoordinatesV: return DiagramLevel::KoordinatenV;
+        case PresetAction::CoordinatesVA: return DiagramLevel::KoordinatenVA;
+        default: return std::nullopt;
+    }
+}
+
 std::string LowerLettersAtoZ(std::string_view text) {
     std::string out(text);
     for (char& c : out)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/derived.h"
+#include "core/diagramchoice.h"
 
 namespace motra::core {
 
@@ -50,6 +51,9 @@ std::string_view PresetWord(PresetAction action);
 
 // The table level a table-level action sets; nothing for the other actions.
 std::optional<Tabellenstufe> PresetTableLevel(PresetAction action);
+
+// The diagram choice a diagram action ticks; nothing for the other actions.
+std::optional<DiagramLevel> PresetDiagramLevel(PresetAction action);
 
 // A command-line argument as it is applied: A to Z lowered, every other byte kept.
 std::string LowerLettersAtoZ(std::string_view text);

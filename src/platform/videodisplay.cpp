@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QResizeEvent>
-#include <algorithm>
 
 #include "core/filmrules.h"
 
@@ -60,18 +59,13 @@ void VideoDisplay::paintEvent(QPaintEvent* event) {
     // so a cross a pixel wide never falls between two shown pixels.
     const QRect marks = surface_.MarksRect();
     const QSize pic = surface_.Size();
-    auto from = [&](int v, int start, int length, int picLength) {
-        return core::ShownFromPicture(v, start, length, picLength);
-    };
     for (int y = marks.top(); y <= marks.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(surface_.Marks().constScanLine(y));
-        const int y0 = from(y, shown.y(), shown.height(), pic.height());
-        const int y1 = std::max(y0 + 1, from(y + 1, shown.y(), shown.height(), pic.height()));
+        const core::ShownPixels ys = core::ShownSpan(y, shown.y(), shown.height(), pic.height());
         for (int x = marks.left(); x <= marks.right(); ++x) {
             if (qAlpha(line[x]) == 0) continue;
-            const int x0 = from(x, shown.x(), shown.width(), pic.width());
-            const int x1 = std::max(x0 + 1, from(x + 1, shown.x(), shown.width(), pic.width()));
-            p.fillRect(QRect(x0, y0, x1 - x0, y1 - y0), QColor::fromRgb(line[x]));
+            const core::ShownPixels xs = core::ShownSpan(x, shown.x(), shown.width(), pic.width());
+            p.fillRect(QRect(xs.first, ys.first, xs.end - xs.first, ys.end - ys.first), QColor::fromRgb(line[x]));
         }
     }
 }

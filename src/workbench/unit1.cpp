@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
-#include <algorithm>
 
+#include "core/panellayout.h"
 #include "core/rangebar.h"
 #include "platform/cursorclip.h"
 #include "platform/pause.h"
@@ -274,7 +274,8 @@ void TForm1::BuildFilmPanel() {
     lp.setColor(QPalette::WindowText, QColor(128, 0, 0));
     Label4->setPalette(lp);
     Label4->adjustSize();
-    Label5 = MakeLabel(Panel1, QString(), QPoint(8, 132));
+    Label5 = MakeLabel(Panel1, QString(),
+                       QPoint(motra::core::kGroessenbeschriftungLinks, motra::core::kGroessenbeschriftungZeile));
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setWordWrap(true);
     Groessenbeschriftung(QString());
@@ -376,16 +377,13 @@ void TForm1::BuildSidePanels() {
 }
 
 void TForm1::Groessenbeschriftung(const QString& text) {
-    // The size label ends left of the frame rate field; a text longer than that
-    // ("720x576, verringert auf 360/288") takes a second line above the first, so it
-    // shows whole. It is only as high as its lines, so the panel's background around
-    // it stays free for the range markers' drags.
-    constexpr int kOben = 132;
+    // A text longer than the room left of the frame rate field takes a second line.
     Label5->setText(text);
-    const int breite = SpinEdit1->x() - 2 - Label5->x();
-    const int zeile = Label5->fontMetrics().height();
-    const int hoehe = std::max(zeile, Label5->heightForWidth(breite));
-    Label5->setGeometry(Label5->x(), kOben + zeile - hoehe, breite, hoehe);
+    const int feld = SpinEdit1->x();
+    const int texthoehe = Label5->heightForWidth(motra::core::GroessenbeschriftungBreite(feld));
+    const motra::core::Rechteck r =
+        motra::core::Groessenbeschriftungsort(feld, Label5->fontMetrics().height(), texthoehe);
+    Label5->setGeometry(r.x, r.y, r.w, r.h);
 }
 
 void TForm1::SetGefunden(bool found) {

@@ -388,7 +388,7 @@ private:
     void VideofensterAnalysegroesse();
     void VideofensterNormalgroesse();
     void ErgebnisfensterVorbereiten();
-    QRect Bildschirmflaeche() const;                    // the screen's available area
+    motra::core::Bereich Bildschirmflaeche() const;     // the screen's available area, by its edges
     motra::core::Size Videofenstergroesse() const;      // outside a run, fitted to the screen
     motra::core::Point VideofensterEckeImLauf() const;  // its corner during a run
     motra::core::Size Laufbildgroesse() const;          // the picture's size during a run
@@ -397,7 +397,6 @@ private:
     void LaufanzeigenZeigen();
     void LaufanzeigenVerbergen();
     std::pair<QRect, QRect> laufanzeigenOrt_;  // their places on the colour panel
-    void Vollsuche(bool roteTreffer, bool& gefunden);
     void Fundanzeige(bool gefunden);
     void Bedienungsperre(bool gesperrt);
     void Bremse();

@@ -87,18 +87,21 @@ void TForm10::FormCreate() {
     BitBtn2->raise();
 }
 
-// The button row's place was chosen for one font's line height; a desktop whose
-// Arial stand-in sets lines higher would push the words under the buttons, so the
-// text gives up a pixel of size at a time until it ends above them.
+// The text ends above the button row, at a smaller size where it must.
 void TForm10::SchriftEinpassen(QTextEdit* m, int raum) {
     QTextDocument* doc = m->document();
     doc->setTextWidth(m->width() - 2 * m->frameWidth());
     QFont f = m->font();
-    while (f.pixelSize() > kKleinsteSchrift && m->frameWidth() + doc->size().height() > raum) {
-        f.setPixelSize(f.pixelSize() - 1);
+    const auto setzen = [&](int groesse) {
+        if (f.pixelSize() == groesse) return;
+        f.setPixelSize(groesse);
         m->setFont(f);
         doc->setDefaultFont(f);
-    }
+    };
+    setzen(core::EingepassteHilfeSchrift(f.pixelSize(), raum, [&](int groesse) {
+        setzen(groesse);
+        return m->frameWidth() + doc->size().height();
+    }));
 }
 
 void TForm10::Memosanaus(QObject* Sender) {

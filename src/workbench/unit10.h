@@ -52,7 +52,6 @@ private:
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
 
-    static constexpr int kKleinsteSchrift = 9;  // smaller would no longer read well
     static void SchriftEinpassen(QTextEdit* m, int raum);
     std::array<QTextEdit*, motra::core::kHilfetexte> memos_{};
     motra::core::Hilfetext angezeigt_ = motra::core::Hilfetext::Keiner;

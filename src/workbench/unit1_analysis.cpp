@@ -213,28 +213,33 @@ core::Bildansicht TForm1::Videobild() const {
     return {reinterpret_cast<const uint32_t*>(pic.constBits()), int(pic.bytesPerLine() / 4), pic.width(), pic.height()};
 }
 
-QRect TForm1::Bildschirmflaeche() const {
+namespace {
+
+// A rectangle by its edges, the right and bottom ones just past it.
+core::Bereich Kanten(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+}  // namespace
+
+core::Bereich TForm1::Bildschirmflaeche() const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    return Kanten(s ? s->availableGeometry() : QRect(0, 0, 1024, 768));
 }
 
 core::Size TForm1::Videofenstergroesse() const {
     const core::Size normal = core::VideoWindowSize(messung_.Videobreite, messung_.Videohoehe);
-    const QRect frei = Bildschirmflaeche();
-    return core::FitSize(normal.width, normal.height, frei.right() + 1 - Form3->x(), frei.bottom() + 1 - Form3->y());
+    const core::Bereich frei = Bildschirmflaeche();
+    return core::FitSize(normal.width, normal.height, frei.Rechts - Form3->x(), frei.Unten - Form3->y());
 }
 
 core::Point TForm1::VideofensterEckeImLauf() const {
     if (!core::AnzeigeReduziert(messung_.Videohoehe)) return {Form3->x(), Form3->y()};
-    return {Form3->x(), std::max(core::kVideofensterObenGross, Bildschirmflaeche().top())};
+    return {Form3->x(), std::max(core::kVideofensterObenGross, Bildschirmflaeche().Oben)};
 }
 
 core::Size TForm1::Laufbildgroesse() const {
-    const QRect frei = Bildschirmflaeche();
     const int aktionOben = Panel10->mapToGlobal(QPoint(0, 0)).y();
     return core::RunPictureSize(messung_.Videobreite, messung_.Videohoehe, VideofensterEckeImLauf(),
-                                {core::kResultWindowLeft, core::kResultWindowTop},
-                                {frei.left(), frei.top(), frei.right() + 1, frei.bottom() + 1}, aktionOben);
+                                {core::kResultWindowLeft, core::kResultWindowTop}, Bildschirmflaeche(), aktionOben);
 }
 
 void TForm1::VideofensterAnalysegroesse() {
@@ -259,12 +264,6 @@ void TForm1::ErgebnisfensterVorbereiten() {
     Form4->move(core::kResultWindowLeft, core::kResultWindowTop);
     Form4->show();
 }
-
-namespace {
-
-core::Bereich Kanten(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
-
-}  // namespace
 
 void TForm1::LaufanzeigenZeigen() {
     // "Abbrechen" and the found indicator stay in view during the run: where the video
@@ -419,8 +418,6 @@ void TForm1::FilmAnalyseBtnClick() {
     }
     if (!MediaPlayer1->IsOpen()) return;
     analyseLaeuft_ = true;
-    AbbrechenBtn->show();
-    Panel5->show();
     Abbruch = false;
     Tabellenvorbereiten();
     QApplication::setOverrideCursor(Qt::WaitCursor);

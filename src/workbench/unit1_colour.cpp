@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
-#include <algorithm>
 
 #include "core/colour.h"
+#include "core/panellayout.h"
 #include "core/search.h"
 #include "core/searchrect.h"
 #include "platform/sound.h"
@@ -162,8 +162,8 @@ void TForm1::BuildColourPanel() {
     bold.setBold(true);
     Panel5Caption->setFont(bold);
     // Wide enough for the longer caption, inside the frame.
-    const int innen =
-        std::max(78, Panel5Caption->fontMetrics().horizontalAdvance(QString::fromUtf8(core::kNichtErkannt)) + 6);
+    const int innen = core::FundanzeigeInnenbreite(
+        Panel5Caption->fontMetrics().horizontalAdvance(QString::fromUtf8(core::kNichtErkannt)));
     const int rand = Panel5->frameWidth();
     Panel5->setGeometry(260, 68, innen + 2 * rand, 32);
     Panel5Objekt->setGeometry(rand, 1, innen, 14);

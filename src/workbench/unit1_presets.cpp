@@ -30,12 +30,11 @@ void TForm1::PresetAnwenden(core::PresetAction action) {
         messung_.Tabellenstufe = *level;
         return;
     }
+    if (const auto level = core::PresetDiagramLevel(action)) {
+        Diagrammwaehlen(*level);
+        return;
+    }
     switch (action) {
-        case A::DiagramS: Menue1dim_stClick(); break;
-        case A::DiagramSV: Menue1dim_stvtClick(); break;
-        case A::Coordinates: MenueKoordinatenClick(); break;
-        case A::CoordinatesV: MenueKoordinatenvClick(); break;
-        case A::CoordinatesVA: MenueKoordinatenvaClick(); break;
         case A::Cross: MenueAnzeigeMittelpunktKreuzClick(); break;
         case A::Dot: MenueAnzeigeMittelpunktPunktClick(); break;
         case A::Background: MenueHintergrundClick(); break;
@@ -44,6 +43,11 @@ void TForm1::PresetAnwenden(core::PresetAction action) {
         case A::Deviation: MenueAnzeigeSuchgebieteAbweichungClick(); break;
         case A::ObjectSize: MenueAnzeigeSuchgebieteObjektgClick(); break;
         case A::None:
+        case A::DiagramS:
+        case A::DiagramSV:
+        case A::Coordinates:
+        case A::CoordinatesV:
+        case A::CoordinatesVA:
         case A::TableLevel2:
         case A::TableLevel1:
         case A::TableLevel0: break;

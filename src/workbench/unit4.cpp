@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
 
 #include "core/filmrules.h"
 #include "platform/clickactivation.h"
@@ -76,13 +75,11 @@ void TForm4::GezeigtNeu() {
 void TForm4::Zeigen(int x, int y, uint32_t argb) {
     const QRect& r = gezeigtRechteck_;
     const int w = Ergebnisbild.width(), h = Ergebnisbild.height();
-    const int x0 = core::ShownFromPicture(x, r.x(), r.width(), w);
-    const int x1 = std::max(x0 + 1, core::ShownFromPicture(x + 1, r.x(), r.width(), w));
-    const int y0 = core::ShownFromPicture(y, r.y(), r.height(), h);
-    const int y1 = std::max(y0 + 1, core::ShownFromPicture(y + 1, r.y(), r.height(), h));
-    for (int sy = y0; sy < y1 && sy < gezeigt_.height(); ++sy) {
+    const core::ShownPixels xs = core::ShownSpan(x, r.x(), r.width(), w);
+    const core::ShownPixels ys = core::ShownSpan(y, r.y(), r.height(), h);
+    for (int sy = ys.first; sy < ys.end && sy < gezeigt_.height(); ++sy) {
         auto* line = reinterpret_cast<uint32_t*>(gezeigt_.scanLine(sy));
-        for (int sx = x0; sx < x1 && sx < gezeigt_.width(); ++sx) line[sx] = argb;
+        for (int sx = xs.first; sx < xs.end && sx < gezeigt_.width(); ++sx) line[sx] = argb;
     }
 }
 

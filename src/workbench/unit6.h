@@ -71,7 +71,6 @@ private:
 
     // The panel's height (the client height; the width stays 140).
     void SetHoehe(int h);
-    int Hoehe() const { return height(); }
 
     QFrame* Panel2 = nullptr;
     QLabel* Label2 = nullptr;  // "Bildnummer:"

@@ -131,7 +131,7 @@ void TForm7::zeileinsmemomanuell(int X, int Y) {
     // The frame clicked on: read before the pause, in which a further click may step on.
     const int p = player->Position();
     const int S = Form1->ScrollBar2->value();
-    const int r = p - S + 1;
+    const int r = core::RowForFrame(p, S);
     const core::RowTexts row =
         core::ManuelleZeile(p, S, Form1->Bildrate(), X, Y, messung_.Eichfaktor, messung_.Nullpunkt);
     Form6->Aufleuchten(true);
@@ -139,7 +139,9 @@ void TForm7::zeileinsmemomanuell(int X, int Y) {
     motra::Sound(motra::SoundKind::Gefunden);
     if (r >= 1) {
         motra::GridCells* t = &messung_.tabelle1;
-        if (t->RowCount() < r + 1) t->SetRowCount(r + 1);
+        // Unlike the film analysis, a frame recorded again keeps the rows after it.
+        const int zeilen = core::RowCountForFrame(p, S);
+        if (t->RowCount() < zeilen) t->SetRowCount(zeilen);
         t->SetCell(0, r, QString::fromStdString(row.t));
         t->SetCell(1, r, QString::fromStdString(row.x));
         t->SetCell(2, r, QString::fromStdString(row.y));

@@ -109,6 +109,33 @@ TEST(FilmRules, WindowPixelToPicturePixel) {
     EXPECT_LT(PictureFromShown(Point{100, 10}, Rechteck{0, 36, 384, 216}, 1920, 1080).y, 0);
 }
 
+TEST(FilmRules, ShownSpan) {
+    // The window pixels a mark on one picture pixel covers: those that show the pixel,
+    // or the one where it would be shown when a reduced picture shows it nowhere.
+    struct {
+        int picture, start, length, pictureLength;
+        ShownPixels span;
+    } const cases[] = {
+        // 640 shown in 384: picture pixel 2 falls between window pixels 2 and 3.
+        {0, 0, 384, 640, {0, 1}},
+        {1, 0, 384, 640, {1, 2}},
+        {2, 0, 384, 640, {2, 3}},
+        {3, 0, 384, 640, {2, 3}},
+        {638, 0, 384, 640, {383, 384}},
+        // 1080 lines shown as 216 from row 36.
+        {0, 36, 216, 1080, {36, 37}},
+        {4, 36, 216, 1080, {37, 38}},
+        {5, 36, 216, 1080, {37, 38}},
+        {1075, 36, 216, 1080, {251, 252}},
+        // One to one, and (never done by the program, but the rule holds) enlarged.
+        {17, 0, 320, 320, {17, 18}},
+        {5, 0, 640, 320, {10, 12}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownSpan(c.picture, c.start, c.length, c.pictureLength), c.span)
+            << c.picture << " of " << c.pictureLength << " in " << c.start << "+" << c.length;
+}
+
 TEST(FilmRules, ReducedWindowKeepsTheAspectRatio) {
     // A film taller than 288 lines is shown in the 384 x 288 window at one scale for
     // both axes, centred.

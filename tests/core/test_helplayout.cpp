@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace motra::core;
 
 namespace {
@@ -64,6 +66,30 @@ TEST(HelpLayout, AButtonWidensToTheRightForItsCaption) {
         {kHilfeSeitenKnopfLinks, 1000, kHilfeClientBreite - kHilfeSeitenKnopfLinks},  // never past the window
     };
     for (const Case& c : cases) EXPECT_EQ(HilfeKnopfBreite(c.left, c.caption), c.width) << c.caption;
+}
+
+TEST(HelpLayout, ATextTooTallForItsRoomGivesUpAPixelOfSizeAtATime) {
+    // A text 20 pixels high for every pixel of its size, and a frame of 2.
+    struct {
+        int groesse, raum, eingepasst;
+        std::vector<int> gemessen;
+    } const cases[] = {
+        {16, 400, 16, {16}},                        // it fits as it is
+        {16, 322, 16, {16}},                        // exactly ends at its room
+        {16, 302, 15, {16, 15}},                    // one pixel smaller
+        {13, 250, 12, {13, 12}},                    // the search settings' text
+        {16, 10, 9, {16, 15, 14, 13, 12, 11, 10}},  // never below 9: 9 is not even measured
+        {9, 10, 9, {}},                             // at the smallest size nothing is measured
+    };
+    for (const auto& c : cases) {
+        std::vector<int> gemessen;
+        const int g = EingepassteHilfeSchrift(c.groesse, c.raum, [&](int groesse) {
+            gemessen.push_back(groesse);
+            return 2 + 20.0 * groesse;
+        });
+        EXPECT_EQ(g, c.eingepasst) << c.groesse << " in " << c.raum;
+        EXPECT_EQ(gemessen, c.gemessen) << c.groesse << " in " << c.raum;
+    }
 }
 
 }  // namespace

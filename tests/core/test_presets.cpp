@@ -76,6 +76,20 @@ TEST(Presets, TableLevels) {
         EXPECT_FALSE(PresetTableLevel(a).has_value());
 }
 
+TEST(Presets, DiagramLevels) {
+    using motra::core::DiagramLevel;
+    const std::pair<A, DiagramLevel> cases[] = {
+        {A::DiagramS, DiagramLevel::St},
+        {A::DiagramSV, DiagramLevel::StVt},
+        {A::Coordinates, DiagramLevel::Koordinaten},
+        {A::CoordinatesV, DiagramLevel::KoordinatenV},
+        {A::CoordinatesVA, DiagramLevel::KoordinatenVA},
+    };
+    for (const auto& [action, level] : cases) EXPECT_EQ(PresetDiagramLevel(action), level) << PresetWord(action);
+    for (A a : {A::None, A::TableLevel0, A::Cross, A::Background, A::Expert, A::Deviation})
+        EXPECT_FALSE(PresetDiagramLevel(a).has_value());
+}
+
 TEST(Presets, LowerCasingTouchesOnlyAtoZ) {
     const std::pair<std::string, std::string> cases[] = {
         {"KREUZ", "kreuz"},
